@@ -1,0 +1,12 @@
+#pragma once
+
+#include "simulation/Extended.h"
+
+#include <cmath>
+#include <cstdint>
+
+// Turns a float into a pixel or another integer: the nearest integer, an exact
+// half going to the even neighbour (the processor's default rounding mode).
+inline std::int32_t Round(Extended x) {
+    return static_cast<std::int32_t>(std::llrint(x));
+}
