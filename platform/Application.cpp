@@ -1,0 +1,56 @@
+#include "platform/Application.h"
+
+#include <QEventLoop>
+#include <QMessageBox>
+#include <exception>
+#include <utility>
+
+namespace {
+
+void ShowInMessageBox(const QString& message) {
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                          message);
+}
+
+Application::ExceptionReporter& Reporter() {
+    static Application::ExceptionReporter reporter = ShowInMessageBox;
+    return reporter;
+}
+
+void Report(const QString& message) {
+    // A copy, so a reporter that replaces itself while it runs stays alive.
+    const Application::ExceptionReporter reporter = Reporter();
+    reporter(message);
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    // The handler that threw has ended; the event counts as not handled and
+    // dispatch goes on with the next one.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        Report(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        Report(tr("Unbekannter Fehler"));
+    }
+    return false;
+}
+
+void Application::ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Events that the handlers above posted are waiting too; deliver them
+    // before returning.
+    QCoreApplication::sendPostedEvents();
+}
+
+void Application::WaitForMessage() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void Application::SetExceptionReporter(ExceptionReporter reporter) {
+    Reporter() = reporter ? std::move(reporter) : ExceptionReporter(ShowInMessageBox);
+}

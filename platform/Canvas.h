@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/Colors.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class Bitmap;
+
+enum class FillStyle { fsBorder, fsSurface };
+
+struct CanvasPen {
+    QColor Color = clBlack;
+    int Width = 1;
+};
+
+struct CanvasBrush {
+    QColor Color = clWhite;
+};
+
+// Drawing calls on an image owned by a Bitmap or a PaintBox. Pen, brush, font
+// and the pen position persist from one call to the next. Nothing is
+// antialiased, and whatever falls outside the image is clipped.
+class Canvas {
+public:
+    // Told the rectangle that a drawing call may have changed.
+    using ChangeListener = std::function<void(const QRect& changed)>;
+
+    explicit Canvas(QImage& target);
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    CanvasPen Pen;
+    CanvasBrush Brush;
+    QFont Font;
+    QColor FontColor = clWindowText;
+
+    void MoveTo(int x, int y);
+    // A line from the pen position to (x, y), both ends included; the pen
+    // position becomes (x, y). Wider pens have round ends.
+    void LineTo(int x, int y);
+    QPoint PenPos() const;
+    // Fills the ellipse inside the box x1..x2-1, y1..y2-1 with the brush and
+    // outlines it with the pen, the outline lying inside the box.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // fsBorder: every pixel reachable from (x, y) through horizontal and
+    // vertical neighbours without crossing a pixel of `color` gets the brush
+    // colour. fsSurface: the same through pixels of exactly `color`.
+    void FloodFill(int x, int y, const QColor& color, FillStyle style);
+    // Copies the bitmap unscaled with its top-left corner at (x, y).
+    void Draw(int x, int y, const Bitmap& bitmap);
+    // Fills the text cell (TextWidth x TextHeight) with the brush and writes
+    // the text in Font and FontColor; the pen moves to (x + TextWidth, y).
+    void TextOut(int x, int y, const QString& text);
+    int TextWidth(const QString& text) const;
+    int TextHeight(const QString& text) const;
+
+    void SetChangeListener(ChangeListener listener);
+
+private:
+    void Changed(const QRect& rect);
+
+    QImage* target_;
+    QPoint penPos_;
+    ChangeListener changeListener_;
+};

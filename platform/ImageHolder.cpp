@@ -1,0 +1,29 @@
+#include "platform/ImageHolder.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+ImageHolder::ImageHolder(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture_.SetChangeListener([this](const QRect& changed) { update(changed); });
+}
+
+Bitmap& ImageHolder::Picture() {
+    return picture_;
+}
+
+QPixmap ImageHolder::pixmap() const {
+    return QPixmap::fromImage(picture_.image());
+}
+
+void ImageHolder::setPicture(const QPixmap& picture) {
+    picture_.setImage(picture.toImage());
+}
+
+void ImageHolder::paintEvent(QPaintEvent* event) {
+    if (picture_.image().isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawImage(event->rect(), picture_.image(), event->rect());
+}

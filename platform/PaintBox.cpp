@@ -1,0 +1,67 @@
+#include "platform/PaintBox.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+    canvas_.SetChangeListener([this](const QRect& changed) { update(changed); });
+    MatchBackingToSize();
+}
+
+Canvas& PaintBox::canvas() {
+    // The form sets the widget's size, font and colours after constructing
+    // it, so the canvas takes them on first use rather than at construction.
+    MatchBackingToSize();
+    if (!canvasStyleTaken_) {
+        canvasStyleTaken_ = true;
+        canvas_.Font = font();
+        canvas_.FontColor = clWindowText;
+        const QWidget* below = parentWidget() != nullptr ? parentWidget() : this;
+        canvas_.Brush.Color = below->palette().color(below->backgroundRole());
+    }
+    return canvas_;
+}
+
+void PaintBox::Refresh() {
+    MatchBackingToSize();
+    backing_.fill(Qt::transparent);
+    repaint();
+}
+
+const QImage& PaintBox::backing() const {
+    return backing_;
+}
+
+void PaintBox::paintEvent(QPaintEvent* event) {
+    MatchBackingToSize();
+    QPainter painter(this);
+    painter.drawImage(event->rect(), backing_, event->rect());
+}
+
+void PaintBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    MatchBackingToSize();
+}
+
+void PaintBox::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        canvas_.Font = font();
+    }
+}
+
+void PaintBox::MatchBackingToSize() {
+    if (backing_.size() == size()) {
+        return;
+    }
+    // The drawing so far stays where it was; new area is transparent.
+    QImage resized(size(), QImage::Format_ARGB32_Premultiplied);
+    resized.fill(Qt::transparent);
+    if (!backing_.isNull()) {
+        QPainter painter(&resized);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, backing_);
+    }
+    backing_ = resized;
+}

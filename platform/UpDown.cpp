@@ -1,0 +1,89 @@
+#include "platform/UpDown.h"
+
+#include <QBoxLayout>
+#include <QToolButton>
+#include <algorithm>
+
+UpDown::UpDown(QWidget* parent)
+    : QWidget(parent), layout_(new QBoxLayout(QBoxLayout::TopToBottom, this)),
+      next_(new QToolButton(this)), prev_(new QToolButton(this)) {
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    for (QToolButton* button : {next_, prev_}) {
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    next_->setObjectName(QStringLiteral("nextButton"));
+    prev_->setObjectName(QStringLiteral("prevButton"));
+    connect(next_, &QToolButton::clicked, this, [this] { Step(UpDownButton::btNext); });
+    connect(prev_, &QToolButton::clicked, this, [this] { Step(UpDownButton::btPrev); });
+    ArrangeButtons();
+}
+
+int UpDown::minimum() const {
+    return minimum_;
+}
+
+void UpDown::setMinimum(int minimum) {
+    minimum_ = minimum;
+    maximum_ = std::max(maximum_, minimum_);
+    position_ = std::clamp(position_, minimum_, maximum_);
+}
+
+int UpDown::maximum() const {
+    return maximum_;
+}
+
+void UpDown::setMaximum(int maximum) {
+    maximum_ = maximum;
+    minimum_ = std::min(minimum_, maximum_);
+    position_ = std::clamp(position_, minimum_, maximum_);
+}
+
+int UpDown::position() const {
+    return position_;
+}
+
+void UpDown::setPosition(int position) {
+    position_ = std::clamp(position, minimum_, maximum_);
+}
+
+Qt::Orientation UpDown::orientation() const {
+    return orientation_;
+}
+
+void UpDown::setOrientation(Qt::Orientation orientation) {
+    orientation_ = orientation;
+    ArrangeButtons();
+}
+
+void UpDown::Step(UpDownButton button) {
+    const int step = button == UpDownButton::btNext ? 1 : -1;
+    const int moved = std::clamp(position_ + step, minimum_, maximum_);
+    if (moved == position_) {
+        return;
+    }
+    position_ = moved;
+    emit Click(button);
+}
+
+void UpDown::ArrangeButtons() {
+    if (orientation_ == Qt::Horizontal) {
+        // Left arrow first, so it sits on the left.
+        layout_->setDirection(QBoxLayout::RightToLeft);
+        next_->setArrowType(Qt::RightArrow);
+        prev_->setArrowType(Qt::LeftArrow);
+        next_->setAccessibleName(tr("Nach rechts"));
+        prev_->setAccessibleName(tr("Nach links"));
+    } else {
+        layout_->setDirection(QBoxLayout::TopToBottom);
+        next_->setArrowType(Qt::UpArrow);
+        prev_->setArrowType(Qt::DownArrow);
+        next_->setAccessibleName(tr("Nach oben"));
+        prev_->setAccessibleName(tr("Nach unten"));
+    }
+    if (layout_->count() == 0) {
+        layout_->addWidget(next_);
+        layout_->addWidget(prev_);
+    }
+}
