@@ -1,0 +1,149 @@
+// downhill-run as a user calls it: arguments in, exit status and output out.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class RunTool : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("downhill-run-test-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    Outcome Run(const std::string& arguments) const {
+        const std::string command = std::string(DOWNHILL_RUN) + " " + arguments + " >" +
+                                    (dir_ / "out").string() + " 2>" + (dir_ / "err").string();
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir_ / "out"), Slurp(dir_ / "err")};
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(RunTool, DefaultDescentPrintsTheWindowsReadouts) {
+    const Outcome outcome = Run("--decimal-separator comma");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "Geschwindigkeit: 55,7 m/s = 200,4 km/h\n"
+                           "Zeit: 35,9 s\n"
+                           "Weg: 1000,0 m\n"
+                           "Schritte: 35922372\n");
+    EXPECT_EQ(outcome.err, "");
+}
+
+TEST_F(RunTool, JsonAndCsvOfOneRun) {
+    const fs::path csv = dir_ / "trace.csv";
+    const Outcome outcome =
+        Run("--gradient 30 --track-km 2 --air-drag --mass 1000 --cw 0.3 --area 2,5 "
+            "--decimal-separator point --json --csv " + csv.string());
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+
+    const auto json = nlohmann::json::parse(outcome.out);
+    EXPECT_TRUE(json.at("steps").is_number_integer());
+    EXPECT_GE(json.at("distance").get<double>(), 2000.0);
+    const std::string speedText = json.at("readouts").at("speed");
+    EXPECT_NE(speedText.find(" m/s = "), std::string::npos);
+    EXPECT_NE(speedText.find('.'), std::string::npos);
+    EXPECT_EQ(json.at("readouts").at("distance"), "2000.0 m");
+    for (const char* key : {"speed", "elapsed"}) {
+        EXPECT_TRUE(json.at(key).is_number_float()) << key;
+    }
+
+    std::ifstream in(csv);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line, "elapsed_s,speed_mps,speed_kmh,distance_m,accel_mps2");
+    int rows = 0;
+    double lastElapsed = -1;
+    while (std::getline(in, line)) {
+        double elapsed = 0, speed = 0, kmh = 0, distance = 0, accel = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%lf,%lf,%lf,%lf,%lf", &elapsed, &speed, &kmh,
+                              &distance, &accel),
+                  5)
+            << line;
+        EXPECT_GT(elapsed, lastElapsed);
+        EXPECT_NEAR(kmh, 3.6 * speed, 1e-9 * kmh + 1e-300);
+        lastElapsed = elapsed;
+        ++rows;
+    }
+    // One row per anchor pixel: at 30 % the car runs from (933, 19) to (-15, 303),
+    // so at least one row per column and at most one per column and per row.
+    EXPECT_GE(rows, 948);
+    EXPECT_LE(rows, 948 + 284 + 1);
+    EXPECT_FALSE(fs::exists(dir_ / "trace.csv.partial"));
+}
+
+TEST_F(RunTool, BadInputIsRefusedWithOneLine) {
+    struct Case {
+        std::string arguments;
+        std::string names;
+    };
+    const std::vector<Case> cases = {
+        {"--gradient 31", "--gradient"},      {"--gradient abc", "--gradient"},
+        {"--track-km 0", "--track-km"},       {"--mass 505", "--mass"},
+        {"--mass 4990.5", "--mass"},          {"--cw 0.55", "--cw"},
+        {"--cw 2.1", "--cw"},                 {"--area 0.9", "--area"},
+        {"--sim-speed 21", "--sim-speed"},    {"--decimal-separator dot", "--decimal-separator"},
+        {"--max-time -1", "--max-time"},      {"--frobnicate", "--frobnicate"},
+        {"--mass", "--mass"},                 {"--csv " + (dir_ / "no/such/dir.csv").string(), "--csv"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.status, 2) << c.arguments;
+        EXPECT_EQ(outcome.out, "") << c.arguments;
+        EXPECT_NE(outcome.err.find(c.names), std::string::npos) << outcome.err;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+    }
+}
+
+TEST_F(RunTool, StalledCarStopsAtTheTimeLimit) {
+    const fs::path csv = dir_ / "stall.csv";
+    const Outcome outcome = Run("--gradient 1 --rolling-friction --max-time 0.5 "
+                                "--decimal-separator comma --csv " + csv.string());
+    EXPECT_EQ(outcome.status, 3);
+    EXPECT_NE(outcome.out.find("Zeit: 0,5 s"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("Weg: 0,0 m"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.err.find("did not reach the end"), std::string::npos) << outcome.err;
+    // A failed run leaves no file behind, not even a partial one.
+    EXPECT_FALSE(fs::exists(csv));
+    EXPECT_FALSE(fs::exists(dir_ / "stall.csv.partial"));
+}
+
+TEST_F(RunTool, HelpAndVersion) {
+    const Outcome help = Run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--rolling-friction"), std::string::npos);
+    const Outcome version = Run("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("downhill-run ", 0), 0U) << version.out;
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+#include "Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+
+namespace {
+
+// A value that the window sets with a slider: a whole number of `steps` per
+// unit, between two positions.
+struct SliderOption {
+    const char* name;
+    const char* accepts; // for the error message
+    double perUnit;
+    std::int32_t minPosition;
+    std::int32_t maxPosition;
+};
+
+std::optional<double> ParseNumber(std::string text) {
+    // Accept the decimal comma too: the window shows it to German users.
+    std::replace(text.begin(), text.end(), ',', '.');
+    double value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc{} || end != last || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::int32_t> SliderPosition(const std::string& text, const SliderOption& option) {
+    const std::optional<double> value = ParseNumber(text);
+    if (!value) {
+        return std::nullopt;
+    }
+    const double scaled = *value * option.perUnit;
+    const double position = std::round(scaled);
+    if (std::fabs(scaled - position) > 1e-9 * std::max(1.0, std::fabs(scaled)) ||
+        position < option.minPosition || position > option.maxPosition) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(position);
+}
+
+ParseExit BadValue(const std::string& name, const char* accepts, const std::string& got) {
+    return {2, "", "downhill-run: " + name + " accepts " + accepts + ", got \"" + got + "\""};
+}
+
+char SystemDecimalSeparator() {
+    std::setlocale(LC_NUMERIC, "");
+    const char separator = std::localeconv()->decimal_point[0];
+    std::setlocale(LC_NUMERIC, "C");
+    return separator == ',' ? ',' : '.';
+}
+
+} // namespace
+
+ParseResult ParseOptions(int argc, const char* const* argv) {
+    CLI::App app{"Rolls the car of downhill down its road once, without a window, and prints "
+                 "the read-outs the window shows at the end of the run.",
+                 "downhill-run"};
+    app.set_version_flag("--version", std::string("downhill-run ") + DOWNHILL_VERSION);
+
+    RunOptions options;
+    std::string gradient = "16", trackKm = "1", mass = "1500", cw = "0.5", area = "3.0",
+                simSpeed = "20", separator = "system", maxTime = "3600", csv;
+    app.add_option("--gradient", gradient, "Gradient in percent, 1 to 30")->default_str("16");
+    app.add_option("--track-km", trackKm, "Track length in km, 1 to 5")->default_str("1");
+    app.add_option("--mass", mass, "Mass in kg, 500 to 5000 in steps of 10")->default_str("1500");
+    app.add_option("--cw", cw, "Drag coefficient, 0.1 to 2.0 in steps of 0.1")->default_str("0.5");
+    app.add_option("--area", area, "Frontal area in m², 1.0 to 10.0 in steps of 0.1")
+        ->default_str("3.0");
+    app.add_flag("--air-drag", options.airDrag, "Switch air drag on");
+    app.add_flag("--rolling-friction", options.rollingFriction, "Switch rolling friction on");
+    app.add_option("--sim-speed", simSpeed,
+                   "Simulation-speed slider position, 1 to 20 (time step 1e-6 s / (21 - position))")
+        ->default_str("20");
+    app.add_option("--decimal-separator", separator, "comma, point or system")
+        ->default_str("system");
+    app.add_option("--max-time", maxTime, "Give up after this many seconds of simulated time")
+        ->default_str("3600");
+    app.add_flag("--json", options.json, "Print the result as one JSON object");
+    app.add_option("--csv", csv, "Write the speed trace (one row per pixel the car moves) to FILE")
+        ->type_name("FILE");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return {std::nullopt, {0, app.help(), ""}};
+    } catch (const CLI::CallForVersion&) {
+        return {std::nullopt, {0, std::string("downhill-run ") + DOWNHILL_VERSION + "\n", ""}};
+    } catch (const CLI::ExtrasError& e) {
+        return {std::nullopt,
+                {2, "", std::string("downhill-run: ") + e.what() + " (see --help)"}};
+    } catch (const CLI::ParseError& e) {
+        return {std::nullopt, {2, "", std::string("downhill-run: ") + e.what() + " (see --help)"}};
+    }
+
+    const SliderOption sliders[] = {
+        {"--gradient", "a whole number from 1 to 30", 1, 1, 30},
+        {"--track-km", "a whole number from 1 to 5", 1, 1, 5},
+        {"--mass", "500 to 5000 in steps of 10", 0.1, 50, 500},
+        {"--cw", "0.1 to 2.0 in steps of 0.1", 10, 1, 20},
+        {"--area", "1.0 to 10.0 in steps of 0.1", 10, 10, 100},
+        {"--sim-speed", "a whole number from 1 to 20", 1, 1, 20},
+    };
+    const std::string* texts[] = {&gradient, &trackKm, &mass, &cw, &area, &simSpeed};
+    std::int32_t* targets[] = {&options.gradient,     &options.trackKm,      &options.massPosition,
+                               &options.cwPosition,   &options.areaPosition, &options.simSpeed};
+    for (std::size_t i = 0; i < std::size(sliders); ++i) {
+        const std::optional<std::int32_t> position = SliderPosition(*texts[i], sliders[i]);
+        if (!position) {
+            return {std::nullopt, BadValue(sliders[i].name, sliders[i].accepts, *texts[i])};
+        }
+        *targets[i] = *position;
+    }
+
+    if (separator == "comma") {
+        options.decimalSeparator = ',';
+    } else if (separator == "point") {
+        options.decimalSeparator = '.';
+    } else if (separator == "system") {
+        options.decimalSeparator = SystemDecimalSeparator();
+    } else {
+        return {std::nullopt, BadValue("--decimal-separator", "comma, point or system", separator)};
+    }
+
+    const std::optional<double> seconds = ParseNumber(maxTime);
+    if (!seconds || *seconds <= 0) {
+        return {std::nullopt, BadValue("--max-time", "a positive number of seconds", maxTime)};
+    }
+    options.maxTime = *seconds;
+    if (!csv.empty()) {
+        options.csvPath = csv;
+    }
+    return {options, {}};
+}
