@@ -33,14 +33,36 @@ double SlopeAlpha(std::int32_t gradientPercent);
 // The top corner (TopX, TopY) of the slope triangle for an angle.
 PixelPoint SlopeTop(double alpha);
 
-// The car's anchor pixel for a distance travelled (m) on a track of trackKm.
-// Runs at every step of a descent, hence inline and on cached functions of Alpha.
-inline PixelPoint CarAnchor(double distance, std::int32_t trackKm, const AlphaTrig& trig) {
-    const std::int32_t trackMetres = 1000 * trackKm;
-    const Extended remaining = (Extended{0.99L} / trackKm) * (trackMetres - Extended{distance});
+// Pixels of road per metre of track: the 990 px of the slope stand for the
+// whole track of 1000 x trackKm metres. Kept per track length by the descent
+// loop, since the division would otherwise share the divider with every step's
+// acceleration.
+struct TrackScale {
+    std::int32_t TrackKm = 0;
+    std::int32_t TrackMetres = 0;
+    Extended PixelsPerMetre = 0;
+
+    const TrackScale& For(std::int32_t trackKm) {
+        if (trackKm != TrackKm) {
+            TrackKm = trackKm;
+            TrackMetres = 1000 * trackKm;
+            PixelsPerMetre = Extended{0.99L} / trackKm;
+        }
+        return *this;
+    }
+};
+
+// The car's anchor pixel for a distance travelled (m). Runs at every step of a
+// descent, hence inline and on cached functions of Alpha and the track length.
+inline PixelPoint CarAnchor(double distance, const TrackScale& track, const AlphaTrig& trig) {
+    const Extended remaining = track.PixelsPerMetre * (track.TrackMetres - Extended{distance});
     return {Round(trig.Cos * remaining) + scene::LeftX - scene::AnchorBackX,
-            Round(trig.Tan * 20) + (scene::BaseY - Round(trig.Sin * remaining)) -
-                scene::AnchorLiftY};
+            trig.Drop20 + (scene::BaseY - Round(trig.Sin * remaining)) - scene::AnchorLiftY};
+}
+
+inline PixelPoint CarAnchor(double distance, std::int32_t trackKm, const AlphaTrig& trig) {
+    TrackScale track;
+    return CarAnchor(distance, track.For(trackKm), trig);
 }
 
 // Where the car stands before a run: the anchor at distance 0, which does not

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "simulation/Extended.h"
+#include "simulation/Round.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 // Sine, cosine and tangent of the slope angle at working precision. The angle
@@ -14,6 +16,9 @@ struct AlphaTrig {
     Extended Sin = 0;
     Extended Cos = 0;
     Extended Tan = 0;
+    // Round(Tan x 20): how far the road drops over the 20 px between the car's
+    // anchor and its road point. A pure function of the angle like the others.
+    std::int32_t Drop20 = 0;
 
     const AlphaTrig& For(double alpha) {
         if (alpha != Alpha) {
@@ -22,6 +27,7 @@ struct AlphaTrig {
             Sin = std::sin(a);
             Cos = std::cos(a);
             Tan = std::tan(a);
+            Drop20 = Round(Tan * 20);
         }
         return *this;
     }

@@ -34,13 +34,14 @@ concept DescentHost = requires(Host& host) {
 template <DescentHost Host>
 void RunDescentLoop(TSimulationState& s, Host& host) {
     AlphaTrig trig;
+    TrackScale track;
     const double rollDecel = RollDecel(s, trig.For(s.Alpha));
     bool havePrevious = false;
     PixelPoint previous;
     do {
         trig.For(s.Alpha);
         MotionStep(s, host.SimSpeedPosition(), rollDecel, trig);
-        const PixelPoint anchor = CarAnchor(s.Distance, s.TrackKm, trig);
+        const PixelPoint anchor = CarAnchor(s.Distance, track.For(s.TrackKm), trig);
         s.CarX = anchor.X;
         s.CarY = anchor.Y;
         if (!havePrevious || anchor != previous) {
