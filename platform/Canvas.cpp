@@ -57,6 +57,14 @@ bool InsideEllipse(double x, double y, double a, double b) {
     return (x / a) * (x / a) + (y / b) * (y / b) <= 1.0;
 }
 
+// The font as the canvas draws it: glyphs in solid font colour, like every
+// other drawing here. Measured the same way so widths match what is drawn.
+QFont Aliased(const QFont& font) {
+    QFont aliased = font;
+    aliased.setStyleStrategy(QFont::NoAntialias);
+    return aliased;
+}
+
 QRgb Opaque(const QColor& color) {
     return color.rgb() | 0xFF000000u;
 }
@@ -174,26 +182,29 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     {
         AliasedPainter painter(*target_);
         painter.fillRect(cell, Brush.Color);
-        painter.setFont(Font);
+        const QFont font = Aliased(Font);
+        painter.setFont(font);
         painter.setPen(FontColor);
-        painter.drawText(x, y + QFontMetrics(Font, target_).ascent(), text);
+        painter.drawText(x, y + QFontMetrics(font, target_).ascent(), text);
     }
     Changed(cell);
 }
 
 int Canvas::TextWidth(const QString& text) const {
-    if (target_->isNull()) {
-        return QFontMetrics(Font).horizontalAdvance(text);
-    }
-    return QFontMetrics(Font, target_).horizontalAdvance(text);
+    return Metrics().horizontalAdvance(text);
 }
 
 int Canvas::TextHeight(const QString& /*text*/) const {
     // One line of any text is as high as the font's line.
+    return Metrics().height();
+}
+
+QFontMetrics Canvas::Metrics() const {
+    // Against the target image, whose resolution sizes point-sized fonts.
     if (target_->isNull()) {
-        return QFontMetrics(Font).height();
+        return QFontMetrics(Aliased(Font));
     }
-    return QFontMetrics(Font, target_).height();
+    return QFontMetrics(Aliased(Font), target_);
 }
 
 void Canvas::SetChangeListener(ChangeListener listener) {

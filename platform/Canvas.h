@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -64,6 +65,7 @@ public:
 
 private:
     void Changed(const QRect& rect);
+    QFontMetrics Metrics() const;
 
     QImage* target_;
     QPoint penPos_;

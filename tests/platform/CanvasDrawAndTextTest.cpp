@@ -1,0 +1,80 @@
+#include "ImageProbe.h"
+#include "platform/Bitmap.h"
+#include "platform/PaintBox.h"
+
+#include <QFont>
+#include <gtest/gtest.h>
+
+namespace {
+
+void FillWith(Bitmap& bitmap, const QColor& color) {
+    QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
+    image.fill(color);
+    bitmap.setImage(image);
+}
+
+} // namespace
+
+TEST(CanvasDraw, ReplacesTheDestinationPixelsAndIsClipped) {
+    Bitmap target(20, 20);
+    FillWith(target, clSilver);
+    Bitmap source(8, 6);
+    FillWith(source, clBlue);
+    source.canvas().MoveTo(0, 0);
+    source.canvas().LineTo(7, 0);
+
+    target.canvas().Draw(15, -2, source);
+    const QImage& image = target.image();
+    EXPECT_EQ(BoundsWhere(image, [](QRgb c) { return c != Rgb(clSilver); }), QRect(15, 0, 5, 4));
+    EXPECT_TRUE(Is(image, 15, 0, clBlue)) << "the source's top row lies above the picture";
+    EXPECT_EQ(target.Width(), 20);
+
+    // A whole-picture copy makes the destination equal to the source.
+    Bitmap copy(20, 20);
+    copy.canvas().Draw(0, 0, target);
+    EXPECT_EQ(copy.image(), target.image());
+}
+
+TEST(CanvasDraw, OntoAPaintBoxCoversItOpaquely) {
+    PaintBox box;
+    box.resize(10, 10);
+    Bitmap frame(10, 10);
+    frame.canvas().MoveTo(0, 5);
+    frame.canvas().LineTo(9, 5);
+    box.canvas().Draw(0, 0, frame);
+    EXPECT_EQ(box.backing().pixel(0, 0), Rgb(clWhite));
+    EXPECT_EQ(box.backing().pixel(4, 5), Rgb(clBlack));
+}
+
+TEST(CanvasTextOut, FillsTheTextCellAndLeavesThePenAfterTheText) {
+    Bitmap bitmap(120, 30);
+    Canvas& canvas = bitmap.canvas();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    canvas.Font = font;
+    canvas.Brush.Color = clSilver;
+    canvas.FontColor = clBlue;
+    const QString text = QStringLiteral("125,5");
+
+    canvas.TextOut(10, 7, text);
+    const int width = canvas.TextWidth(text);
+    const int height = canvas.TextHeight(text);
+    ASSERT_GT(width, 10);
+    ASSERT_GT(height, 10);
+    EXPECT_EQ(canvas.PenPos(), QPoint(10 + width, 7));
+
+    const QImage& image = bitmap.image();
+    const QRect cell(10, 7, width, height);
+    EXPECT_EQ(BoundsWhere(image, [](QRgb c) { return c != Rgb(clWhite); }), cell);
+    EXPECT_GT(CountWhere(image, [](int, int, QRgb c) { return c == Rgb(clBlue); }), 10);
+    EXPECT_EQ(CountWhere(image,
+                         [](int, int, QRgb c) {
+                             return c != Rgb(clWhite) && c != Rgb(clBlue) && c != Rgb(clSilver);
+                         }),
+              0)
+        << "the glyphs are not antialiased";
+
+    // A following line starts where the text ended.
+    canvas.LineTo(10 + width, 25);
+    EXPECT_TRUE(Is(image, 10 + width, 25, clBlack));
+}
