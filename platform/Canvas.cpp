@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -21,33 +22,40 @@ public:
     }
 };
 
-// The single-pixel line from (x0, y0) to (x1, y1), both ends included: one
-// pixel per step along the longer axis, each the nearest to the ideal line.
-// Qt's own thin lines choose differently at ties and between ends, so this
-// is done here to get the classic staircase exactly.
-void ThinLine(QImage& image, int x0, int y0, int x1, int y1, QRgb color) {
-    const int dx = std::abs(x1 - x0);
-    const int dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
+// The single-pixel line between two points, both ends included: one pixel
+// per step along the longer axis, each the nearest to the ideal line. Qt's
+// aliased thin lines pick other pixels along the way, so the classic
+// staircase is drawn here.
+void ThinLine(QImage& image, int fromX, int fromY, int toX, int toY, QRgb color) {
+    const QRect span = QRect(QPoint(fromX, fromY), QPoint(toX, toY)).normalized();
+    if (!span.intersects(image.rect())) {
+        return;
+    }
+    // Wide enough that far-away ends cannot overflow the error term.
+    std::int64_t x = fromX;
+    std::int64_t y = fromY;
+    const std::int64_t dx = std::abs(std::int64_t{toX} - fromX);
+    const std::int64_t dy = -std::abs(std::int64_t{toY} - fromY);
+    const int sx = fromX < toX ? 1 : -1;
+    const int sy = fromY < toY ? 1 : -1;
     const int width = image.width();
     const int height = image.height();
-    int error = dx + dy;
+    std::int64_t error = dx + dy;
     for (;;) {
-        if (x0 >= 0 && y0 >= 0 && x0 < width && y0 < height) {
-            reinterpret_cast<QRgb*>(image.scanLine(y0))[x0] = color;
+        if (x >= 0 && y >= 0 && x < width && y < height) {
+            reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)))[x] = color;
         }
-        if (x0 == x1 && y0 == y1) {
+        if (x == toX && y == toY) {
             return;
         }
-        const int twice = 2 * error;
+        const std::int64_t twice = 2 * error;
         if (twice >= dy) {
             error += dy;
-            x0 += sx;
+            x += sx;
         }
         if (twice <= dx) {
             error += dx;
-            y0 += sy;
+            y += sy;
         }
     }
 }
