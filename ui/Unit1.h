@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/UpDown.h"
+#include "ui_Unit1.h"
+
+#include <QWidget>
+
+class QEvent;
+
+// The program's one window. Its controls, their looks and the binding of their
+// events to the handlers below come from the form description Unit1.ui; the
+// controls are reached as members (Form1->Button1, Form1->ScrollBar1, ...).
+// Each handler is defined in the folder of the part of the program it belongs
+// to.
+class TForm1 : public QWidget, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    // Builds the window from its description and runs FormCreate; the window
+    // is not shown yet.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+public slots:
+    void Button2Click();
+    void FormActivate();
+    void ScrollBar1Change();
+    void Button1Click();
+    void FormCreate();
+    void ScrollBar2Change();
+    void ScrollBar4Change();
+    void ScrollBar3Change();
+    void CheckBox1Click();
+    void Button6Click();
+    void Button4Click();
+    void Button5Click();
+    void UpDown1Click(UpDownButton button);
+    void CheckBox2Click();
+    void Button7Click();
+    void Button3Click();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+    void UpDown2Click(UpDownButton button);
+
+protected:
+    // Runs FormActivate once, on the window's first activation.
+    bool event(QEvent* event) override;
+
+private:
+    bool firstActivationSeen_ = false;
+};
+
+// The program-wide reference to the window. Set before the controls are built,
+// so FormCreate and the routines it calls reach them through it.
+extern TForm1* Form1;
