@@ -1,0 +1,45 @@
+#include "assets/EmbeddedFonts.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QtGlobal>
+
+namespace {
+
+constexpr int kApplicationFontPixelSize = 11;
+
+const char* const kEmbeddedFontFiles[] = {
+    ":/fonts/DejaVuSansCondensed.ttf",
+    ":/fonts/DejaVuSansCondensed-Bold.ttf",
+};
+
+} // namespace
+
+QString EmbeddedSansFamily() {
+    // The face's own family name is "DejaVu Sans" with a condensed width; the
+    // font database also lists it under this name, which no other width of
+    // the family answers to.
+    return QStringLiteral("DejaVu Sans Condensed");
+}
+
+void InstallEmbeddedFonts() {
+    static bool installed = false;
+    if (installed) {
+        return;
+    }
+    installed = true;
+
+    for (const char* file : kEmbeddedFontFiles) {
+        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) {
+            // The program still runs in a fallback face; only widths differ.
+            qWarning("Embedded font %s could not be registered", file);
+        }
+    }
+
+    QFont font(EmbeddedSansFamily());
+    font.setPixelSize(kApplicationFontPixelSize);
+    font.setWeight(QFont::Normal);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
+}
