@@ -533,16 +533,14 @@ TEST_F(LayoutTable, TheWindowItself) {
     EXPECT_EQ(Form1, window.get());
 }
 
-TEST_F(LayoutTable, PicturesHaveTheSizesOfTheirControls) {
-    for (const char* name : {"Image1", "Image2", "Image3", "Image4"}) {
-        SCOPED_TRACE(name);
-        auto* image = qobject_cast<ImageHolder*>(Control(name));
-        ASSERT_NE(image, nullptr);
+// Before the first activation, which draws the slope into Image1's picture.
+TEST(LayoutPictures, HaveTheSizesOfTheirControlsAndTheSceneStartsBlank) {
+    TForm1 window;
+    for (ImageHolder* image : {window.Image1, window.Image2, window.Image3, window.Image4}) {
+        SCOPED_TRACE(qPrintable(image->objectName()));
         EXPECT_EQ(image->Picture().image().size(), image->size());
     }
-    // Both scene pictures start as the same blank background.
-    EXPECT_EQ(qobject_cast<ImageHolder*>(Control("Image1"))->Picture().image(),
-              qobject_cast<ImageHolder*>(Control("Image2"))->Picture().image());
+    EXPECT_EQ(window.Image1->Picture().image(), window.Image2->Picture().image());
 }
 
 TEST_F(LayoutTable, ReadOutsAndSceneHaveAccessibleNames) {
