@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QCloseEvent;
 class QEvent;
 
 // The program's one window. Its controls, their looks and the binding of their
@@ -45,12 +46,19 @@ public slots:
     void RadioButton5Click();
     void UpDown2Click(UpDownButton button);
 
+    // Closes the window if the window system asked for it while a run was in
+    // progress; called when a run returns.
+    void CloseIfRequestedDuringRun();
+
 protected:
     // Runs FormActivate once, on the window's first activation.
     bool event(QEvent* event) override;
+    // A close request during a run becomes a stop request (see Lifecycle.cpp).
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool firstActivationSeen_ = false;
+    bool closeRequestedDuringRun_ = false;
 };
 
 // The program-wide reference to the window. Set before the controls are built,

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+// Reads the gradient from ScrollBar1, sets Alpha, TopX and TopY, draws the
+// outlined and filled slope triangle into FrameBitmap, stores the result as the
+// slope cache (Image1's picture) and presents it. Leaves the frame's pen blue,
+// the colour of the car drawn next.
+void DrawSlope();
+
+// Draws the car glyph with its anchor at (X, Y) into FrameBitmap, in the pen
+// colour the caller left on the frame's canvas; does not present.
+void DrawCar(std::int32_t X, std::int32_t Y);
+
+// The car at the top of the slope, where every run starts.
+void DrawCarAtStart();

@@ -1,0 +1,118 @@
+// The run: one descent of the car inside the "Start" button's click handler.
+// There is no timer and no thread: the loop computes steps as fast as it can
+// and lets the window handle its events only inside its message pump, so every
+// handler, a second "Start" among them, may run in the middle of a run.
+
+#include "simulation/RunLoop.h"
+
+#include "chart/ChartDrawing.h"
+#include "platform/Application.h"
+#include "scene/FrameBuffers.h"
+#include "scene/SceneDrawing.h"
+#include "simulation/DescentLoop.h"
+#include "simulation/WindowReadouts.h"
+#include "ui/Unit1.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+int runsInProgress = 0;
+
+// Keeps the window responsive while the car does not move a pixel for a long
+// time (at 1 % with rolling friction it never does): every few thousand quiet
+// steps the loop looks at the clock and pumps once 15 ms have passed since the
+// last pump. Such a pump draws nothing and writes no read-outs, so a run
+// without user actions computes exactly what it would without these pumps.
+constexpr std::int32_t StepsBetweenClockChecks = 4096;
+constexpr qint64 MaxMillisecondsWithoutPump = 15;
+
+class WindowRunHost {
+public:
+    explicit WindowRunHost(TForm1& form) : form_(form) { sincePump_.start(); }
+
+    std::int32_t SimSpeedPosition() const { return form_.ScrollBar5->value(); }
+
+    // The car moved by a pixel (or it is the run's first step).
+    void Redraw() {
+        if (FrameBitmap) {
+            FrameBitmap->canvas().Pen.Color = clBlue;
+        }
+        DrawCar(SimulationState.CarX, SimulationState.CarY);
+        PresentFrame();
+        RestoreSlopeBackground();
+        PlotSpeedPoint();
+        PumpMessages();
+        ShowReadouts();
+        sincePump_.restart();
+    }
+
+    void Quiet() {
+        if (--untilClockCheck_ == 0) {
+            untilClockCheck_ = StepsBetweenClockChecks;
+            if (sincePump_.elapsed() >= MaxMillisecondsWithoutPump) {
+                PumpMessages();
+                sincePump_.restart();
+            }
+        }
+    }
+
+    static bool KeepGoing() { return true; }
+
+private:
+    TForm1& form_;
+    QElapsedTimer sincePump_;
+    std::int32_t untilClockCheck_ = StepsBetweenClockChecks;
+};
+
+// Counts a run for as long as it is in progress, also if it is left by an exception.
+class RunningScope {
+public:
+    RunningScope() { ++runsInProgress; }
+    ~RunningScope() { --runsInProgress; }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+};
+
+} // namespace
+
+int RunsInProgress() {
+    return runsInProgress;
+}
+
+void PumpMessages() {
+    Application::ProcessMessages();
+    while (SimulationState.Paused) {
+        Application::WaitForMessage();
+    }
+}
+
+void TForm1::Button1Click() {
+    // After "ENDE" released the frame, a click still delivered starts nothing.
+    if (!FrameBitmap) {
+        return;
+    }
+    TSimulationState& s = SimulationState;
+    {
+        RunningScope running;
+        ResetMotion(s);
+        BeginSpeedTrace();
+        WindowRunHost host(*this);
+        RunDescentLoop(s, host);
+        // The final read-outs include the last step's time.
+        ShowReadouts();
+    }
+    CloseIfRequestedDuringRun();
+}
+
+void TForm1::Button4Click() {
+    SimulationState.Paused = true;
+    Button4->hide();
+    Button5->show();
+}
+
+void TForm1::Button5Click() {
+    SimulationState.Paused = false;
+    Button4->show();
+    Button5->hide();
+}

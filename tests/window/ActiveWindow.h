@@ -1,0 +1,36 @@
+#pragma once
+
+// A fixture holding the real window, created with a fresh simulation state,
+// shown and activated, so its start-up drawing is done.
+
+#include "scene/FrameBuffers.h"
+#include "simulation/SimulationState.h"
+#include "ui/Unit1.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class ActiveWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        SimulationState = TSimulationState{};
+        window = std::make_unique<TForm1>();
+        window->show();
+        window->activateWindow();
+        // FormActivate has run once the chart's scale factors are set.
+        ASSERT_TRUE(QTest::qWaitFor([] { return SimulationState.TimeScale != 0; }, 5000));
+    }
+
+    void TearDown() override {
+        window.reset();
+        FrameBitmap.reset();
+        QLocale::setDefault(QLocale::system());
+    }
+
+    std::unique_ptr<TForm1> window;
+};

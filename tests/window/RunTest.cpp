@@ -1,0 +1,143 @@
+// Whole runs in the window: what they draw and write, pausing, and nesting.
+
+#include "Pixels.h"
+#include "RunHarness.h"
+#include "chart/TraceGeometry.h"
+
+namespace {
+
+const QColor Blue(0, 0, 255);
+
+class Run : public RunningWindow {
+protected:
+    const QImage& Chart() const { return window->PaintBox2->backing(); }
+    QImage Scene() const {
+        return window->PaintBox1->backing().convertToFormat(QImage::Format_RGB32);
+    }
+    static bool BlueNear(const QImage& image, PixelPoint p) {
+        return CountColor(image, QRect(p.X - 1, p.Y - 1, 3, 3), Blue) > 0;
+    }
+};
+
+TEST_F(Run, DefaultDescent) {
+    const TSimulationState expected = Unattended(SimulationState);
+    Start();
+    const TSimulationState& s = SimulationState;
+    // The window's pumps change nothing in the arithmetic.
+    EXPECT_EQ(s.Speed, expected.Speed);
+    EXPECT_EQ(s.Elapsed, expected.Elapsed);
+    EXPECT_EQ(s.Distance, expected.Distance);
+    EXPECT_EQ(window->Edit1->text(), "55,7 m/s = 200,4 km/h");
+    EXPECT_EQ(window->Edit2->text(), "35,9 s");
+    EXPECT_EQ(window->Edit7->text(), "1000,0 m");
+    // The trace from the corner of the axes to the end at factors 2.
+    EXPECT_TRUE(BlueNear(Chart(), {37, 397}));
+    EXPECT_TRUE(BlueNear(Chart(), TracePoint(s.Elapsed, s.Speed, 2, 2)));
+    EXPECT_EQ(TracePoint(s.Elapsed, s.Speed, 2, 2), (PixelPoint{410, 116}));
+    // The car has left the top and the frame holds the slope alone.
+    EXPECT_FALSE(CarNear(Scene(), {963, 144}));
+    EXPECT_EQ(FrameBitmap->image(), window->Image1->Picture().image());
+}
+
+TEST_F(Run, PauseBeforeStartWaitsAtTheFirstFrame) {
+    window->Button4->click();
+    EXPECT_TRUE(SimulationState.Paused);
+    EXPECT_TRUE(window->Button4->isHidden());
+    EXPECT_FALSE(window->Button5->isHidden());
+
+    double distanceWhilePaused = -1;
+    double elapsedWhilePaused = -1;
+    int pumpsWhilePaused = 0;
+    EveryPump([&] {
+        // The first step has moved the car, but its time is not yet advanced.
+        distanceWhilePaused = SimulationState.Distance;
+        elapsedWhilePaused = SimulationState.Elapsed;
+        if (++pumpsWhilePaused < 5) {
+            return false;
+        }
+        window->Button5->click();
+        return true;
+    });
+    const TSimulationState expected = Unattended(SimulationState);
+    Start();
+    EXPECT_EQ(elapsedWhilePaused, 0.0);
+    EXPECT_GT(distanceWhilePaused, 0.0);
+    EXPECT_FALSE(SimulationState.Paused);
+    EXPECT_FALSE(window->Button4->isHidden());
+    EXPECT_EQ(SimulationState.Elapsed, expected.Elapsed);
+    EXPECT_EQ(window->Edit2->text(), "35,9 s");
+}
+
+TEST_F(Run, SecondStartNestsARunAndTheFirstEndsOneStepLater) {
+    const TSimulationState full = Unattended(SimulationState);
+    double innerStartedAt = 0;
+    WhenRunning([] { return After(5); },
+                [&] {
+                    innerStartedAt = SimulationState.Elapsed;
+                    Start();
+                });
+    Start();
+    EXPECT_GT(innerStartedAt, 5.0);
+    // The inner run went all the way from the top; the outer one ended at its
+    // next end test, one time step later.
+    TSimulationState oneMore = full;
+    AdvanceTime(oneMore);
+    EXPECT_EQ(SimulationState.Distance, full.Distance);
+    EXPECT_EQ(SimulationState.Elapsed, oneMore.Elapsed);
+    EXPECT_EQ(window->Edit2->text(), "35,9 s");
+    // The second trace starts again at the origin, over the first.
+    EXPECT_TRUE(BlueNear(Chart(), {37, 397}));
+    EXPECT_TRUE(BlueNear(Chart(), TracePoint(full.Elapsed, full.Speed, 2, 2)));
+}
+
+TEST_F(Run, RollingFrictionSwitchedDuringARunCountsFromTheNextRun) {
+    const TSimulationState withoutFriction = Unattended(SimulationState);
+    WhenRunning([] { return After(1); }, [this] { window->CheckBox2->click(); });
+    Start();
+    EXPECT_EQ(SimulationState.RollFriction, 1);
+    EXPECT_EQ(SimulationState.Elapsed, withoutFriction.Elapsed);
+    EXPECT_EQ(SimulationState.Speed, withoutFriction.Speed);
+}
+
+TEST_F(Run, GradientChangedDuringARun) {
+    // Far enough down that the moving car and the one at the new top don't overlap.
+    QImage handlerFrame;
+    int phase = 0;
+    bool bothCars = false;
+    bool oneCarAfter = false;
+    EveryPump([&] {
+        const QImage scene = Scene();
+        const QPoint runCar(SimulationState.CarX, SimulationState.CarY);
+        switch (phase) {
+        case 0:
+            if (SimulationState.Distance < 300) {
+                return false;
+            }
+            window->ScrollBar1->setValue(30);
+            handlerFrame = Scene();
+            EXPECT_TRUE(CarNear(handlerFrame, {933, 19}));
+            phase = 1;
+            return false;
+        case 1: // the run's next frame: its car, and the one the handler left at the top
+            if (scene == handlerFrame) {
+                return false;
+            }
+            bothCars = CarNear(scene, {933, 19}) && CarNear(scene, runCar);
+            handlerFrame = scene;
+            phase = 2;
+            return false;
+        default: // the frames after it: the run's car only
+            if (scene == handlerFrame) {
+                return false;
+            }
+            oneCarAfter = !CarNear(scene, {933, 19}) && CarNear(scene, runCar);
+            return true;
+        }
+    });
+    Start();
+    EXPECT_TRUE(bothCars);
+    EXPECT_TRUE(oneCarAfter);
+    EXPECT_GE(SimulationState.Distance, 1000.0);
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+// The window's creation and first activation, the gradient slider, and the
+// two commands that end things: "Löschen" (reset) and "ENDE" (exit).
+
+#include "chart/ChartDrawing.h"
+#include "platform/Application.h"
+#include "platform/DecimalSeparator.h"
+#include "scene/FrameBuffers.h"
+#include "scene/SceneDrawing.h"
+#include "simulation/ParameterControls.h"
+#include "simulation/ReadoutTexts.h"
+#include "simulation/RunLoop.h"
+#include "simulation/SimulationState.h"
+#include "ui/Unit1.h"
+
+#include <QCloseEvent>
+
+namespace {
+void ShowGradientText() {
+    Form1->Edit3->setText(QString::fromStdString(GradientText(Form1->ScrollBar1->value())));
+}
+} // namespace
+
+void TForm1::FormCreate() {
+    ReadTrackLength();
+    SetParameterDefaults(SimulationState);
+    // The form's surface needs no switch for double buffering: Qt composes
+    // every repaint off screen and shows it in one step.
+    CreateFrameBitmap();
+}
+
+void TForm1::FormActivate() {
+    // Let the window's first painting happen first, so it does not paint over
+    // the scene and the chart drawn below.
+    Application::ProcessMessages();
+    DrawSlope();
+    DrawCarAtStart();
+    PresentFrame();
+    SimulationState.TimeScale = UpDown1->position();
+    SimulationState.SpeedScale = UpDown2->position();
+    DrawChartAxes();
+}
+
+// The gradient: redraws the scene with the car at the top of the new slope. A
+// run in progress goes on, on the new slope, from its next step.
+void TForm1::ScrollBar1Change() {
+    ShowGradientText();
+    ResetBackground();
+    DrawSlope();
+    DrawCarAtStart();
+    PresentFrame();
+    Label10->setText(QString::fromStdString(AngleText(SimulationState.Alpha, DecimalSeparator())));
+    Label10->adjustSize(); // labels size themselves to their text
+}
+
+// "Löschen": clears the read-outs and the chart, puts the car back at the top
+// and, last, asks a run in progress to stop at its next end test.
+void TForm1::Button6Click() {
+    Edit1->clear();
+    Edit2->setText(ResetTimeText);
+    Edit7->setText(ResetDistanceText);
+    DrawChartAxes();
+    ShowGradientText();
+    ResetBackground();
+    DrawSlope();
+    DrawCarAtStart();
+    PresentFrame();
+    SimulationState.Stopped = true;
+}
+
+// "ENDE": a paused run leaves its wait, a running one ends at its next end test
+// without drawing again, and the program ends.
+void TForm1::Button2Click() {
+    SimulationState.Paused = false;
+    SimulationState.Stopped = true;
+    ReleaseFrameBitmap();
+    close();
+}
+
+// Closing the window while a run is in progress (paused or not) asks the run to
+// stop, as "ENDE" does; the window closes once the outermost run has returned.
+// Closing it while no run is in progress ends the program at once.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (RunsInProgress() > 0) {
+        SimulationState.Paused = false;
+        SimulationState.Stopped = true;
+        closeRequestedDuringRun_ = true;
+        event->ignore();
+        return;
+    }
+    ReleaseFrameBitmap();
+    event->accept();
+}
+
+void TForm1::CloseIfRequestedDuringRun() {
+    if (closeRequestedDuringRun_ && RunsInProgress() == 0) {
+        closeRequestedDuringRun_ = false;
+        close();
+    }
+}
