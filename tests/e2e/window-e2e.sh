@@ -1,0 +1,297 @@
+#!/usr/bin/env bash
+# End-to-end test of the real window: starts its own X server (Xvfb), opens
+# downhill on it, clicks "Start", "Info", "X" and "ENDE" with xdotool and checks
+# screenshots pixel by pixel with ImageMagick.
+#
+# Usage: window-e2e.sh <path to downhill> <directory for screenshots and logs>
+#
+# Needs no display of its own and works as root. Every wait polls the screen
+# with a deadline; nothing waits a fixed time for the program.
+set -euo pipefail
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 <downhill executable> <artifact directory>" >&2
+  exit 2
+fi
+app=$1
+artifacts=$2
+mkdir -p "$artifacts"
+
+# --- Where things are, in the window's client coordinates -------------------
+# The scene paint box lies at (8, 8); the chart paint box at (24, 320).
+readonly SCENE_X=8 SCENE_Y=8
+readonly CHART_X=24 CHART_Y=320
+# The car at the top of the default 16 % slope: its anchor is scene (963, 144),
+# the glyph spreads about 30 px left, 20 px up and 20 px right of it.
+readonly CAR_TOP_BOX="$((SCENE_X + 925)) $((SCENE_Y + 115)) 65 40"
+# At the end of the track the car leaves the scene at its bottom-left corner;
+# only its rear stays visible in the scene's first few columns.
+readonly CAR_END_BOX="$((SCENE_X + 0)) $((SCENE_Y + 270)) 12 30"
+# Inside the slope triangle, far from its outline and from the car: silver fill.
+readonly SLOPE_FILL_BOX="$((SCENE_X + 880)) $((SCENE_Y + 260)) 20 20"
+# The default run ends after 35.9 s at 55.7 m/s; with both chart scale factors
+# at 2 its last trace point is chart (410, 116). The trace starts at the axes'
+# corner, chart (37, 397).
+readonly TRACE_END_BOX="$((CHART_X + 405)) $((CHART_Y + 111)) 11 11"
+readonly TRACE_START_BOX="$((CHART_X + 36)) $((CHART_Y + 385)) 12 12"
+readonly CHART_BOX="$CHART_X $CHART_Y 675 425"
+# Inside the speed read-out (Edit1, white, at (840, 609), 153 x 22): empty at
+# start, black text after a run.
+readonly SPEED_READOUT_BOX="842 611 149 18"
+# Grid lines of the chart picture: the vertical one at chart x 100 and the
+# horizontal one at chart y 258.
+readonly GRID_VERTICAL_BOX="$((CHART_X + 100)) $((CHART_Y + 150)) 1 60"
+readonly GRID_HORIZONTAL_BOX="$((CHART_X + 250)) $((CHART_Y + 258)) 60 1"
+# The explanation sheet (white, at (40, 336), 925 x 425) covers the parameter
+# panel (grey, from (704, 320)) and the run panel (from (704, 648)). Its top
+# and bottom margins are text-free white strips there.
+readonly SHEET_TOP_STRIP="710 338 250 12"
+readonly SHEET_BOTTOM_STRIP="710 742 250 12"
+# The info panel's own grey margin left of the sheet; with the panel hidden the
+# chart picture's white left margin shows there.
+readonly INFO_PANEL_EDGE_BOX="12 340 20 20"
+
+# Buttons, centre points.
+readonly START_BUTTON="755 670"   # Panel2 (704, 648) + (14, 12), 75 x 21
+readonly INFO_BUTTON="955 702"    # Panel2 + (214, 44)
+readonly END_BUTTON="955 734"     # Panel2 + (214, 76)
+readonly CLOSE_INFO_BUTTON="992 341" # Panel5 (8, 320) + (968, 8), 33 x 27
+
+# Colours as ImageMagick writes them in its pixel listing.
+readonly BLUE="#0000FF" SILVER="#C0C0C0" WHITE="#FFFFFF" BLACK="#000000"
+readonly PANEL_GREY="#585858"      # parameter and run panels
+readonly INFO_PANEL_GREY="#535353" # info panel
+
+readonly POLL_INTERVAL=0.2
+
+# --- Helpers ------------------------------------------------------------------
+work=""
+xvfb_pid=""
+app_pid=""
+shot=""
+origin_x=0
+origin_y=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$shot" ] && [ -f "$shot" ]; then
+    cp "$shot" "$artifacts/failure.png"
+    echo "last screenshot: $artifacts/failure.png" >&2
+  fi
+  if [ -f "$artifacts/downhill.log" ]; then
+    echo "--- downhill output ---" >&2
+    cat "$artifacts/downhill.log" >&2
+  fi
+  exit 1
+}
+
+cleanup() {
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+  fi
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  if [ -n "$work" ]; then
+    rm -rf "$work"
+  fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+require_tools() {
+  local tool missing=()
+  for tool in Xvfb xdotool import convert identify; do
+    command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    fail "missing tools: ${missing[*]} (install xvfb, xdotool and imagemagick: scripts/install-deps.sh)"
+  fi
+  [ -x "$app" ] || fail "not an executable: $app"
+}
+
+# Starts Xvfb on a display number it picks itself and exports DISPLAY once the
+# server accepts connections (it writes the number only then).
+start_xvfb() {
+  local display_file="$work/display" deadline=$((SECONDS + 30))
+  Xvfb -displayfd 5 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
+    5>"$display_file" >"$artifacts/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  until [ -s "$display_file" ]; do
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended at start; see $artifacts/xvfb.log"
+    [ $SECONDS -lt $deadline ] || fail "Xvfb did not report a display within 30 s"
+    sleep "$POLL_INTERVAL"
+  done
+  export DISPLAY=":$(head -n 1 "$display_file")"
+  echo "Xvfb on $DISPLAY"
+}
+
+# A German locale where one is installed; otherwise C.UTF-8 (the read-outs then
+# show a decimal point, which nothing here looks at).
+pick_locale() {
+  local name
+  name=$(locale -a 2>/dev/null | grep -i -m 1 -E '^de_DE\.utf-?8$' || true)
+  echo "${name:-C.UTF-8}"
+}
+
+start_app() {
+  local lang
+  lang=$(pick_locale)
+  echo "starting $app with LANG=$lang"
+  mkdir -m 700 "$work/runtime"
+  env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
+    QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 XDG_RUNTIME_DIR="$work/runtime" \
+    LANG="$lang" LC_ALL="$lang" \
+    "$app" >"$artifacts/downhill.log" 2>&1 &
+  app_pid=$!
+}
+
+# Takes a screenshot of the whole screen into $shot.
+take_screenshot() {
+  shot="$work/screen.png"
+  import -silent -window root "$shot" || fail "could not take a screenshot"
+}
+
+# count_colour COLOUR X Y W H: how many pixels of the box (window coordinates)
+# in the latest screenshot have exactly COLOUR (#RRGGBB). ImageMagick lists the
+# box one pixel a line, "x,y: (r,g,b)  #RRGGBB  name".
+count_colour() {
+  local colour=$1 x=$2 y=$3 w=$4 h=$5
+  convert "$shot" -crop "${w}x${h}+$((origin_x + x))+$((origin_y + y))" +repage \
+    -alpha off -depth 8 txt:- | grep -c -F " $colour " || true
+}
+
+# Box predicates on the latest screenshot. The box is "X Y W H".
+box_has() { [ "$(count_colour "$1" $2)" -gt 0 ]; }
+box_lacks() { [ "$(count_colour "$1" $2)" -eq 0 ]; }
+box_is_all() {
+  local -a b=($2)
+  [ "$(count_colour "$1" $2)" -eq $((b[2] * b[3])) ]
+}
+
+# wait_until DESCRIPTION SECONDS PREDICATE: screenshots until PREDICATE holds.
+wait_until() {
+  local description=$1 limit=$2 predicate=$3 deadline=$((SECONDS + $2))
+  while true; do
+    ! app_has_ended || fail "downhill ended while waiting for: $description"
+    take_screenshot
+    if "$predicate"; then
+      return 0
+    fi
+    [ $SECONDS -lt $deadline ] || fail "not within ${limit} s: $description"
+    sleep "$POLL_INTERVAL"
+  done
+}
+
+click_at() {
+  local x=$1 y=$2
+  xdotool mousemove --sync $((origin_x + x)) $((origin_y + y)) click 1
+}
+
+# True once the process has ended (a child that has ended but not yet been
+# waited for still exists, as a zombie).
+app_has_ended() {
+  [ ! -e "/proc/$app_pid" ] || [ "$(sed -E 's/^.*\) (.).*$/\1/' "/proc/$app_pid/stat" 2>/dev/null)" = Z ]
+}
+
+# wait_for_window NAME_PATTERN SECONDS: prints the id of the first visible
+# (mapped) window whose name matches.
+wait_for_window() {
+  local pattern=$1 limit=$2 deadline=$((SECONDS + $2)) found
+  while true; do
+    ! app_has_ended || fail "downhill ended before its window was shown"
+    found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true)
+    if [ -n "$found" ]; then
+      echo "${found%%$'\n'*}"
+      return 0
+    fi
+    [ $SECONDS -lt $deadline ] || fail "no visible window named $pattern within ${limit} s"
+    sleep "$POLL_INTERVAL"
+  done
+}
+
+# --- Predicates for the waits -------------------------------------------------
+start_scene_drawn() {
+  box_is_all "$SILVER" "$SLOPE_FILL_BOX" && box_has "$BLUE" "$CAR_TOP_BOX"
+}
+
+# The run has ended when the car has left the top, the trace has reached its
+# last point and two screenshots in a row are the same.
+previous_signature=""
+run_finished() {
+  local signature
+  signature=$(identify -format '%#' "$shot")
+  local same=false
+  [ "$signature" = "$previous_signature" ] && same=true
+  previous_signature=$signature
+  $same && box_lacks "$BLUE" "$CAR_TOP_BOX" && box_has "$BLUE" "$TRACE_END_BOX"
+}
+
+sheet_shown() {
+  box_is_all "$WHITE" "$SHEET_TOP_STRIP" && box_is_all "$WHITE" "$SHEET_BOTTOM_STRIP" \
+    && box_is_all "$INFO_PANEL_GREY" "$INFO_PANEL_EDGE_BOX"
+}
+
+chart_back() {
+  box_is_all "$WHITE" "$INFO_PANEL_EDGE_BOX" && box_has "$PANEL_GREY" "$SHEET_TOP_STRIP"
+}
+
+# --- The test -----------------------------------------------------------------
+require_tools
+work=$(mktemp -d "${TMPDIR:-/tmp}/downhill-e2e.XXXXXX")
+unset DISPLAY
+start_xvfb
+start_app
+
+echo "waiting for the window Form1"
+window=$(wait_for_window '^Form1$' 60) || exit 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+origin_x=$X
+origin_y=$Y
+echo "window $window at ($origin_x, $origin_y), ${WIDTH}x${HEIGHT}"
+
+wait_until "the start scene: silver slope and the car at its top" 60 start_scene_drawn
+cp "$shot" "$artifacts/start.png"
+box_lacks "$BLUE" "$CHART_BOX" || fail "a trace on the chart before any run"
+box_is_all "$WHITE" "$SPEED_READOUT_BOX" || fail "the speed read-out is not empty at start"
+
+echo "clicking Start"
+click_at $START_BUTTON
+# The default run takes a few seconds of wall time; far longer in a sanitizer
+# build on a busy machine.
+wait_until "the end of the run" 200 run_finished
+cp "$shot" "$artifacts/after-run.png"
+box_has "$BLUE" "$CAR_END_BOX" || fail "the car is not at the bottom-left corner of the scene"
+box_has "$BLUE" "$TRACE_START_BOX" || fail "no trace at the corner of the axes"
+box_has "$BLACK" "$SPEED_READOUT_BOX" || fail "no speed read-out after the run"
+echo "run ended; screenshot: $artifacts/after-run.png"
+
+echo "clicking Info"
+click_at $INFO_BUTTON
+wait_until "the explanation sheet over the chart and panels" 30 sheet_shown
+cp "$shot" "$artifacts/info.png"
+
+echo "clicking X"
+click_at $CLOSE_INFO_BUTTON
+wait_until "the chart back in place of the sheet" 30 chart_back
+cp "$shot" "$artifacts/after-info.png"
+box_is_all "$SILVER" "$GRID_VERTICAL_BOX" || fail "vertical grid line of the chart missing"
+box_is_all "$SILVER" "$GRID_HORIZONTAL_BOX" || fail "horizontal grid line of the chart missing"
+box_lacks "$BLUE" "$CHART_BOX" || fail "the trace is still on the chart after the sheet was closed"
+
+echo "clicking ENDE"
+click_at $END_BUTTON
+deadline=$((SECONDS + 30))
+until app_has_ended; do
+  [ $SECONDS -lt $deadline ] || fail "downhill still running 30 s after ENDE"
+  sleep "$POLL_INTERVAL"
+done
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "downhill exited with status $status after ENDE"
+
+echo "PASS"
