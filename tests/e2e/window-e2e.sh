@@ -15,6 +15,7 @@ if [ $# -ne 2 ]; then
 fi
 app=$1
 artifacts=$2
+here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$artifacts"
 
 # --- Where things are, in the window's client coordinates -------------------
@@ -125,7 +126,8 @@ start_xvfb() {
     [ $SECONDS -lt $deadline ] || fail "Xvfb did not report a display within 30 s"
     sleep "$POLL_INTERVAL"
   done
-  export DISPLAY=":$(head -n 1 "$display_file")"
+  DISPLAY=":$(head -n 1 "$display_file")"
+  export DISPLAY
   echo "Xvfb on $DISPLAY"
 }
 
@@ -142,9 +144,12 @@ start_app() {
   lang=$(pick_locale)
   echo "starting $app with LANG=$lang"
   mkdir -m 700 "$work/runtime"
+  # In a sanitizer build, leaks count as failure unless they are the system
+  # libraries' own (see the suppressions file).
+  local lsan="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan-system-libraries.supp"
   env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
     QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 XDG_RUNTIME_DIR="$work/runtime" \
-    LANG="$lang" LC_ALL="$lang" \
+    LANG="$lang" LC_ALL="$lang" LSAN_OPTIONS="$lsan" \
     "$app" >"$artifacts/downhill.log" 2>&1 &
   app_pid=$!
 }
@@ -155,21 +160,23 @@ take_screenshot() {
   import -silent -window root "$shot" || fail "could not take a screenshot"
 }
 
-# count_colour COLOUR X Y W H: how many pixels of the box (window coordinates)
-# in the latest screenshot have exactly COLOUR (#RRGGBB). ImageMagick lists the
-# box one pixel a line, "x,y: (r,g,b)  #RRGGBB  name".
+# count_colour COLOUR "X Y W H": how many pixels of the box (window
+# coordinates) in the latest screenshot have exactly COLOUR (#RRGGBB).
+# ImageMagick lists the box one pixel a line, "x,y: (r,g,b)  #RRGGBB  name".
 count_colour() {
-  local colour=$1 x=$2 y=$3 w=$4 h=$5
+  local colour=$1 x y w h
+  read -r x y w h <<<"$2"
   convert "$shot" -crop "${w}x${h}+$((origin_x + x))+$((origin_y + y))" +repage \
     -alpha off -depth 8 txt:- | grep -c -F " $colour " || true
 }
 
-# Box predicates on the latest screenshot. The box is "X Y W H".
-box_has() { [ "$(count_colour "$1" $2)" -gt 0 ]; }
-box_lacks() { [ "$(count_colour "$1" $2)" -eq 0 ]; }
+# Box predicates on the latest screenshot: COLOUR "X Y W H".
+box_has() { [ "$(count_colour "$1" "$2")" -gt 0 ]; }
+box_lacks() { [ "$(count_colour "$1" "$2")" -eq 0 ]; }
 box_is_all() {
-  local -a b=($2)
-  [ "$(count_colour "$1" $2)" -eq $((b[2] * b[3])) ]
+  local x y w h
+  read -r x y w h <<<"$2"
+  [ "$(count_colour "$1" "$2")" -eq $((w * h)) ]
 }
 
 # wait_until DESCRIPTION SECONDS PREDICATE: screenshots until PREDICATE holds.
@@ -186,8 +193,10 @@ wait_until() {
   done
 }
 
+# click_at "X Y": a left click at that point of the window.
 click_at() {
-  local x=$1 y=$2
+  local x y
+  read -r x y <<<"$1"
   xdotool mousemove --sync $((origin_x + x)) $((origin_y + y)) click 1
 }
 
@@ -259,7 +268,7 @@ box_lacks "$BLUE" "$CHART_BOX" || fail "a trace on the chart before any run"
 box_is_all "$WHITE" "$SPEED_READOUT_BOX" || fail "the speed read-out is not empty at start"
 
 echo "clicking Start"
-click_at $START_BUTTON
+click_at "$START_BUTTON"
 # The default run takes a few seconds of wall time; far longer in a sanitizer
 # build on a busy machine.
 wait_until "the end of the run" 200 run_finished
@@ -270,12 +279,12 @@ box_has "$BLACK" "$SPEED_READOUT_BOX" || fail "no speed read-out after the run"
 echo "run ended; screenshot: $artifacts/after-run.png"
 
 echo "clicking Info"
-click_at $INFO_BUTTON
+click_at "$INFO_BUTTON"
 wait_until "the explanation sheet over the chart and panels" 30 sheet_shown
 cp "$shot" "$artifacts/info.png"
 
 echo "clicking X"
-click_at $CLOSE_INFO_BUTTON
+click_at "$CLOSE_INFO_BUTTON"
 wait_until "the chart back in place of the sheet" 30 chart_back
 cp "$shot" "$artifacts/after-info.png"
 box_is_all "$SILVER" "$GRID_VERTICAL_BOX" || fail "vertical grid line of the chart missing"
@@ -283,7 +292,7 @@ box_is_all "$SILVER" "$GRID_HORIZONTAL_BOX" || fail "horizontal grid line of the
 box_lacks "$BLUE" "$CHART_BOX" || fail "the trace is still on the chart after the sheet was closed"
 
 echo "clicking ENDE"
-click_at $END_BUTTON
+click_at "$END_BUTTON"
 deadline=$((SECONDS + 30))
 until app_has_ended; do
   [ $SECONDS -lt $deadline ] || fail "downhill still running 30 s after ENDE"
