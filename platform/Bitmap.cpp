@@ -30,6 +30,10 @@ Canvas& Bitmap::canvas() {
     return canvas_;
 }
 
+const Canvas& Bitmap::canvas() const {
+    return canvas_;
+}
+
 const QImage& Bitmap::image() const {
     return image_;
 }
@@ -39,6 +43,7 @@ void Bitmap::setImage(const QImage& image) {
     image_ = image.convertToFormat(QImage::Format_RGB32);
     width_ = image_.width();
     height_ = image_.height();
+    canvas_.PictureReplaced();
     if (changeListener_) {
         changeListener_(image_.rect());
     }
@@ -65,6 +70,7 @@ void Bitmap::Resize(int width, int height) {
         }
     }
     image_ = resized;
+    canvas_.PictureReplaced();
     if (changeListener_) {
         changeListener_(QRect(0, 0, width_, height_));
     }

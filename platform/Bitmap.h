@@ -20,6 +20,7 @@ public:
     int Height() const;
 
     Canvas& canvas();
+    const Canvas& canvas() const;
 
     const QImage& image() const;
     // Replaces the picture, size included.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -167,16 +168,83 @@ void Canvas::FloodFill(int x, int y, const QColor& color, FillStyle style) {
     }
 }
 
+namespace {
+
+bool IsRgb32Family(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// Row copies are exact where both pictures store a pixel the same way: the
+// same format, or opaque RGB32 (0xffRRGGBB) into one of the ARGB32 formats.
+bool CanCopyRows(QImage::Format from, QImage::Format to) {
+    return IsRgb32Family(from) && IsRgb32Family(to) &&
+           (from == to || from == QImage::Format_RGB32 || to == QImage::Format_RGB32);
+}
+
+} // namespace
+
+// A run copies the whole scene twice per frame (show the frame, put the slope
+// back), and one frame differs from the last only where the car moved. So a
+// whole-picture copy skips the rows that hold, untouched, what the source row
+// holds (see RowStamps); in the other rows only the pixels that differ are
+// copied, and only their rectangle is reported as changed: a paint box then
+// repaints the car's surroundings instead of the whole scene.
 void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
-    if (target_->isNull() || bitmap.image().isNull()) {
+    const QImage& source = bitmap.image();
+    if (target_->isNull() || source.isNull()) {
         return;
     }
-    {
-        AliasedPainter painter(*target_);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(x, y, bitmap.image());
+    const QRect destination = QRect(QPoint(x, y), source.size()).intersected(target_->rect());
+    if (destination.isEmpty()) {
+        return;
     }
-    Changed(QRect(QPoint(x, y), bitmap.image().size()));
+    if (!CanCopyRows(source.format(), target_->format())) {
+        {
+            AliasedPainter painter(*target_);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(x, y, source);
+        }
+        Changed(destination);
+        return;
+    }
+    MatchRowsToPicture();
+    const RowStamps& sourceRows = bitmap.canvas().Rows();
+    const bool wholeCopy = x == 0 && y == 0 && source.size() == target_->size() &&
+                           sourceRows.size() == source.height();
+    // An opaque source keeps its pixels opaque in a target with alpha.
+    const QRgb alpha = target_->format() == QImage::Format_RGB32 ? 0U : 0xff000000U;
+    const int columns = destination.width();
+    QRect changed;
+    for (int row = destination.top(); row <= destination.bottom(); ++row) {
+        if (wholeCopy && rows_.HoldsCopyOf(row, sourceRows.Stamp(row))) {
+            continue;
+        }
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row - y)) +
+                           (destination.left() - x);
+        auto* to = reinterpret_cast<QRgb*>(target_->scanLine(row)) + destination.left();
+        if (std::memcmp(from, to, static_cast<std::size_t>(columns) * sizeof(QRgb)) != 0) {
+            int first = 0;
+            while (from[first] == to[first]) {
+                ++first;
+            }
+            int last = columns - 1;
+            while (from[last] == to[last]) {
+                --last;
+            }
+            for (int column = first; column <= last; ++column) {
+                to[column] = from[column] | alpha;
+            }
+            changed |= QRect(destination.left() + first, row, last - first + 1, 1);
+            rows_.Touch(row, row);
+        }
+        if (wholeCopy) {
+            rows_.RecordCopy(row, sourceRows.Stamp(row));
+        }
+    }
+    if (!changed.isEmpty()) {
+        Notify(changed);
+    }
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
@@ -220,7 +288,23 @@ void Canvas::SetChangeListener(ChangeListener listener) {
 }
 
 void Canvas::Changed(const QRect& rect) {
+    MatchRowsToPicture();
+    rows_.Touch(rect.top(), rect.bottom());
+    Notify(rect);
+}
+
+void Canvas::Notify(const QRect& rect) {
     if (changeListener_) {
         changeListener_(rect);
+    }
+}
+
+void Canvas::PictureReplaced() {
+    rows_.Reset(target_->height());
+}
+
+void Canvas::MatchRowsToPicture() {
+    if (rows_.size() != target_->height()) {
+        rows_.Reset(target_->height());
     }
 }

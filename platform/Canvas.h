@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Colors.h"
+#include "platform/RowStamps.h"
 
 #include <QColor>
 #include <QFont>
@@ -63,11 +64,20 @@ public:
 
     void SetChangeListener(ChangeListener listener);
 
+    // For the owner of the picture: it was replaced, resized or cleared other
+    // than through this canvas.
+    void PictureReplaced();
+    // Which rows changed lately; read by Draw on its source.
+    const RowStamps& Rows() const { return rows_; }
+
 private:
-    void Changed(const QRect& rect);
+    void Changed(const QRect& rect); // marks the rows and tells the listener
+    void Notify(const QRect& rect);  // tells the listener only
+    void MatchRowsToPicture();
     QFontMetrics Metrics() const;
 
     QImage* target_;
     QPoint penPos_;
     ChangeListener changeListener_;
+    RowStamps rows_;
 };

@@ -26,6 +26,7 @@ Canvas& PaintBox::canvas() {
 void PaintBox::Refresh() {
     MatchBackingToSize();
     backing_.fill(Qt::transparent);
+    canvas_.PictureReplaced();
     repaint();
 }
 
@@ -64,4 +65,5 @@ void PaintBox::MatchBackingToSize() {
         painter.drawImage(0, 0, backing_);
     }
     backing_ = resized;
+    canvas_.PictureReplaced();
 }

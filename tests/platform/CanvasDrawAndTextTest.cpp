@@ -46,6 +46,57 @@ TEST(CanvasDraw, OntoAPaintBoxCoversItOpaquely) {
     EXPECT_EQ(box.backing().pixel(4, 5), Rgb(clBlack));
 }
 
+// Repeated whole-picture copies skip rows that nothing touched since the last
+// copy; every way of changing either picture must still reach the copy, and
+// only the pixels that differ are reported as changed.
+TEST(CanvasDraw, RepeatedCopiesFollowEveryChangeOfEitherPicture) {
+    Bitmap frame(40, 30);
+    Bitmap slope(40, 30);
+    FillWith(slope, clSilver);
+    QRect reported;
+    frame.SetChangeListener([&](const QRect& changed) { reported = changed; });
+
+    frame.canvas().Draw(0, 0, slope);
+    EXPECT_EQ(frame.image(), slope.image());
+    EXPECT_EQ(reported, QRect(0, 0, 40, 30));
+
+    // Drawn on the destination (a car): the next copy takes it out again,
+    // reporting just the car's pixels.
+    frame.canvas().Pen.Color = clBlue;
+    frame.canvas().MoveTo(10, 12);
+    frame.canvas().LineTo(14, 12);
+    reported = {};
+    frame.canvas().Draw(0, 0, slope);
+    EXPECT_EQ(frame.image(), slope.image());
+    EXPECT_EQ(reported, QRect(10, 12, 5, 1));
+
+    // Nothing changed on either side: nothing to copy, nothing reported.
+    reported = {};
+    frame.canvas().Draw(0, 0, slope);
+    EXPECT_TRUE(reported.isNull());
+
+    // Drawn on the source, and the source replaced as a whole.
+    slope.canvas().Pen.Color = clBlack;
+    slope.canvas().MoveTo(0, 29);
+    slope.canvas().LineTo(39, 29);
+    frame.canvas().Draw(0, 0, slope);
+    EXPECT_EQ(frame.image(), slope.image());
+    FillWith(slope, clWhite);
+    frame.canvas().Draw(0, 0, slope);
+    EXPECT_EQ(frame.image(), slope.image());
+
+    // The destination replaced, and a paint box cleared by Refresh.
+    FillWith(frame, clBlue);
+    frame.canvas().Draw(0, 0, slope);
+    EXPECT_EQ(frame.image(), slope.image());
+    PaintBox box;
+    box.resize(40, 30);
+    box.canvas().Draw(0, 0, slope);
+    box.Refresh();
+    box.canvas().Draw(0, 0, slope);
+    EXPECT_EQ(box.backing().convertToFormat(QImage::Format_RGB32), slope.image());
+}
+
 TEST(CanvasTextOut, FillsTheTextCellAndLeavesThePenAfterTheText) {
     Bitmap bitmap(120, 30);
     Canvas& canvas = bitmap.canvas();
