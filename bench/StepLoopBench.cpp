@@ -6,7 +6,6 @@
 #include "simulation/DescentLoop.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 
 namespace {
@@ -23,9 +22,9 @@ TSimulationState DefaultCar() {
 
 // Shown as seconds per step (e.g. "15.6n" for 15.6 ns).
 void ReportSecondsPerStep(benchmark::State& state) {
-    state.counters["per_step"] =
-        benchmark::Counter(static_cast<double>(DefaultDescentSteps),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_step"] = benchmark::Counter(static_cast<double>(DefaultDescentSteps),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
 }
 
 void BareKernel(benchmark::State& state) {

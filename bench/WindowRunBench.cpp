@@ -14,10 +14,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {

@@ -4,16 +4,20 @@
 #include "ui/Unit1.h"
 
 namespace {
-constexpr int TimeNumbers = 10;  // under the vertical grid lines
-constexpr int SpeedNumbers = 5;  // beside the horizontal grid lines
+constexpr int TimeNumbers = 10; // under the vertical grid lines
+constexpr int SpeedNumbers = 5; // beside the horizontal grid lines
 constexpr int SecondsPerGridStep = 3;
 constexpr int KmhPerGridStep = 25;
 
 // Top-left corners of the numbers' text cells in the paint box.
-int TimeNumberX(int i) { return 62 * i + 32; }
+int TimeNumberX(int i) {
+    return 62 * i + 32;
+}
 constexpr int TimeNumberY = 406;
 constexpr int SpeedNumberX = 9;
-int SpeedNumberY(int j) { return 391 - 70 * j; }
+int SpeedNumberY(int j) {
+    return 391 - 70 * j;
+}
 } // namespace
 
 void DrawChartAxes() {

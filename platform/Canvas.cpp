@@ -220,8 +220,8 @@ void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
         if (wholeCopy && rows_.HoldsCopyOf(row, sourceRows.Stamp(row))) {
             continue;
         }
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row - y)) +
-                           (destination.left() - x);
+        const auto* from =
+            reinterpret_cast<const QRgb*>(source.constScanLine(row - y)) + (destination.left() - x);
         auto* to = reinterpret_cast<QRgb*>(target_->scanLine(row)) + destination.left();
         if (std::memcmp(from, to, static_cast<std::size_t>(columns) * sizeof(QRgb)) != 0) {
             int first = 0;

@@ -51,8 +51,7 @@ void DrawCar(std::int32_t X, std::int32_t Y) {
     // Drawn last, each wheel covers the bottom line where it crosses it.
     for (const std::size_t wheel : {FrontWheel, RearWheel}) {
         const PixelPoint c = pixel(wheel);
-        canvas.Ellipse(c.X - WheelRadius, c.Y - WheelRadius, c.X + WheelRadius,
-                       c.Y + WheelRadius);
+        canvas.Ellipse(c.X - WheelRadius, c.Y - WheelRadius, c.X + WheelRadius, c.Y + WheelRadius);
     }
 }
 

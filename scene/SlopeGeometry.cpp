@@ -26,8 +26,10 @@ std::array<TCarPoint, 14> RotateCarGlyph(double alpha) {
     std::array<TCarPoint, 14> rotated{};
     for (std::size_t i = 0; i < CarGlyph.size(); ++i) {
         const GlyphPoint g = CarGlyph[i];
-        rotated[i].X = static_cast<double>(static_cast<Extended>(g.U) * c - static_cast<Extended>(g.V) * s);
-        rotated[i].Y = static_cast<double>(static_cast<Extended>(g.U) * s + static_cast<Extended>(g.V) * c);
+        rotated[i].X =
+            static_cast<double>(static_cast<Extended>(g.U) * c - static_cast<Extended>(g.V) * s);
+        rotated[i].Y =
+            static_cast<double>(static_cast<Extended>(g.U) * s + static_cast<Extended>(g.V) * c);
     }
     return rotated;
 }

@@ -77,8 +77,8 @@ struct GlyphPoint {
 
 // The car outline, nose to the left, in drawing order (see DrawCar).
 inline constexpr std::array<GlyphPoint, 14> CarGlyph{{
-    {-16, 4}, // 1 bottom line under the nose, at the front wheel's front rim
-    {-28, 4}, // 2 nose, front lower corner
+    {-16, 4},  // 1 bottom line under the nose, at the front wheel's front rim
+    {-28, 4},  // 2 nose, front lower corner
     {-20, 12}, // 3 front end of the belt line
     {18, 12},  // 4 rear end of the belt line
     {16, 20},  // 5 rear end of the roof

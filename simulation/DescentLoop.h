@@ -31,8 +31,7 @@ concept DescentHost = requires(Host& host) {
     { host.KeepGoing() } -> std::convertible_to<bool>;
 };
 
-template <DescentHost Host>
-void RunDescentLoop(TSimulationState& s, Host& host) {
+template <DescentHost Host> void RunDescentLoop(TSimulationState& s, Host& host) {
     AlphaTrig trig;
     TrackScale track;
     const double rollDecel = RollDecel(s, trig.For(s.Alpha));

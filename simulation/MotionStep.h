@@ -12,9 +12,9 @@
 #include <cstdint>
 
 namespace physics {
-inline constexpr Extended Gravity = 9.81L;                 // m/s²
+inline constexpr Extended Gravity = 9.81L; // m/s²
 inline constexpr Extended RollingFrictionCoefficient = 0.01L;
-inline constexpr Extended BaseTimeStep = 1e-6L;            // s, at simulation speed 20
+inline constexpr Extended BaseTimeStep = 1e-6L; // s, at simulation speed 20
 inline constexpr std::int32_t TimeStepDivisorBase = 21;
 } // namespace physics
 
@@ -44,9 +44,8 @@ inline void MotionStep(TSimulationState& s, std::int32_t simSpeedPosition, doubl
     s.TimeStep = TimeStepFor(simSpeedPosition);
     // Kept at working precision: not rounded before its use below.
     const Extended downhill = trig.Sin * (physics::Gravity * s.Mass);
-    const Extended drag =
-        (static_cast<Extended>(s.Speed) * s.Speed) *
-        ((((s.AirFriction * Extended{0.5L}) * s.Cw) * s.AirDensity) * s.Area);
+    const Extended drag = (static_cast<Extended>(s.Speed) * s.Speed) *
+                          ((((s.AirFriction * Extended{0.5L}) * s.Cw) * s.AirDensity) * s.Area);
     s.Accel = static_cast<double>((downhill - drag) / s.Mass - rollDecel);
     s.Speed = static_cast<double>(static_cast<Extended>(s.Accel) * s.TimeStep + s.Speed);
     s.Distance = static_cast<double>(static_cast<Extended>(s.Speed) * s.TimeStep + s.Distance);

@@ -5,8 +5,8 @@
 
 #include "platform/DecimalSeparator.h"
 #include "simulation/NumberFormat.h"
-#include "simulation/SliderValues.h"
 #include "simulation/SimulationState.h"
+#include "simulation/SliderValues.h"
 #include "ui/Unit1.h"
 
 #include <array>
@@ -63,8 +63,18 @@ void TrackLengthChosen() {
 }
 } // namespace
 
-void TForm1::RadioButton1Click() { TrackLengthChosen(); }
-void TForm1::RadioButton2Click() { TrackLengthChosen(); }
-void TForm1::RadioButton3Click() { TrackLengthChosen(); }
-void TForm1::RadioButton4Click() { TrackLengthChosen(); }
-void TForm1::RadioButton5Click() { TrackLengthChosen(); }
+void TForm1::RadioButton1Click() {
+    TrackLengthChosen();
+}
+void TForm1::RadioButton2Click() {
+    TrackLengthChosen();
+}
+void TForm1::RadioButton3Click() {
+    TrackLengthChosen();
+}
+void TForm1::RadioButton4Click() {
+    TrackLengthChosen();
+}
+void TForm1::RadioButton5Click() {
+    TrackLengthChosen();
+}

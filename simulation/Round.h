@@ -2,9 +2,9 @@
 
 #include "simulation/Extended.h"
 
-#include <limits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 // Turns a float into a pixel or another integer: the nearest integer, an exact
 // half going to the even neighbour (the processor's default rounding mode).

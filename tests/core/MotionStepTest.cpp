@@ -3,9 +3,8 @@
 #include "TestDescent.h"
 #include "simulation/SliderValues.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -95,7 +94,6 @@ TEST(MotionStep, SliderPositionCountsFromTheNextStep) {
     MotionStep(s, 1, 0.0, trig);
     EXPECT_EQ(s.TimeStep, 5e-8);
     EXPECT_NEAR(s.Speed - speedAfterFirst, s.Accel * 5e-8, 1e-22);
-
 }
 
 TEST(MotionStep, EndTestIsStrictAndHonoursStop) {

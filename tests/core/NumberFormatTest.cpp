@@ -2,8 +2,9 @@
 // where a naive implementation goes wrong: halves, carries through nines, and
 // doubles that lie just below a half.
 
-#include "scene/SlopeGeometry.h"
 #include "simulation/NumberFormat.h"
+
+#include "scene/SlopeGeometry.h"
 #include "simulation/ReadoutTexts.h"
 
 #include <gtest/gtest.h>
@@ -28,25 +29,25 @@ TEST_P(FixedFormat, RoundsHalfAwayFromZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FixedFormat,
-    testing::Values(
-        FixedCase{55.6756, 5, 1, "55,7", "55.7"},
-        FixedCase{Extended{3.6L} * 55.6756, 6, 1, "200,4", "200.4"},
-        FixedCase{1000.00003, 6, 1, "1000,0", "1000.0"}, // no thousands separator
-        FixedCase{0.0, 5, 1, "0,0", "0.0"},
-        FixedCase{-1e-18, 5, 1, "0,0", "0.0"},   // becomes zero: no minus sign
-        FixedCase{-0.04, 6, 1, "0,0", "0.0"},
-        FixedCase{0.25, 6, 1, "0,3", "0.3"},     // exact half goes up
-        FixedCase{-0.25, 6, 1, "-0,3", "-0.3"},  // ... and away from zero
-        FixedCase{0.05, 6, 1, "0,1", "0.1"},     // rounding up from no kept digit
-        FixedCase{0.125, 6, 2, "0,13", "0.13"},
-        FixedCase{2.675, 6, 2, "2,67", "2.67"},  // the double lies below the half
-        FixedCase{99.96, 6, 1, "100,0", "100.0"}, // carry through every digit
-        FixedCase{999.95, 6, 1, "1000,0", "1000.0"},
-        FixedCase{0.004, 6, 2, "0,00", "0.00"},
-        FixedCase{16.6992442339936, 6, 2, "16,70", "16.70"}, // trailing zero kept
-        FixedCase{12345.67, 5, 1, "12346,0", "12346.0"},     // precision caps the digits
-        FixedCase{1234567.0, 6, 1, "1,23457E6", "1.23457E6"} // more digits than precision
-        ));
+    testing::Values(FixedCase{55.6756, 5, 1, "55,7", "55.7"},
+                    FixedCase{Extended{3.6L} * 55.6756, 6, 1, "200,4", "200.4"},
+                    FixedCase{1000.00003, 6, 1, "1000,0", "1000.0"}, // no thousands separator
+                    FixedCase{0.0, 5, 1, "0,0", "0.0"},
+                    FixedCase{-1e-18, 5, 1, "0,0", "0.0"}, // becomes zero: no minus sign
+                    FixedCase{-0.04, 6, 1, "0,0", "0.0"},
+                    FixedCase{0.25, 6, 1, "0,3", "0.3"},    // exact half goes up
+                    FixedCase{-0.25, 6, 1, "-0,3", "-0.3"}, // ... and away from zero
+                    FixedCase{0.05, 6, 1, "0,1", "0.1"},    // rounding up from no kept digit
+                    FixedCase{0.125, 6, 2, "0,13", "0.13"},
+                    FixedCase{2.675, 6, 2, "2,67", "2.67"},   // the double lies below the half
+                    FixedCase{99.96, 6, 1, "100,0", "100.0"}, // carry through every digit
+                    FixedCase{999.95, 6, 1, "1000,0", "1000.0"},
+                    FixedCase{0.004, 6, 2, "0,00", "0.00"},
+                    FixedCase{16.6992442339936, 6, 2, "16,70", "16.70"}, // trailing zero kept
+                    FixedCase{12345.67, 5, 1, "12346,0", "12346.0"}, // precision caps the digits
+                    FixedCase{1234567.0, 6, 1, "1,23457E6", "1.23457E6"}
+                    // more digits than precision
+                    ));
 
 struct GeneralCase {
     Extended value;

@@ -2,9 +2,8 @@
 
 #include "scene/SlopeGeometry.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -20,8 +19,8 @@ TEST(SlopeGeometry, TopCornerAtTheTabulatedGradients) {
         double degrees;
         PixelPoint top;
     };
-    for (const Row& row : {Row{1, 0.573, {995, 290}}, Row{16, 9.090, {983, 144}},
-                           Row{30, 16.699, {953, 16}}}) {
+    for (const Row& row :
+         {Row{1, 0.573, {995, 290}}, Row{16, 9.090, {983, 144}}, Row{30, 16.699, {953, 16}}}) {
         const double alpha = SlopeAlpha(row.gradient);
         EXPECT_NEAR(alpha * 180 / M_PI, row.degrees, 0.0005) << row.gradient;
         EXPECT_EQ(SlopeTop(alpha), row.top) << row.gradient;

@@ -1,12 +1,11 @@
 // downhill-run as a user calls it: arguments in, exit status and output out.
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -63,7 +62,8 @@ TEST_F(RunTool, JsonAndCsvOfOneRun) {
     const fs::path csv = dir_ / "trace.csv";
     const Outcome outcome =
         Run("--gradient 30 --track-km 2 --air-drag --mass 1000 --cw 0.3 --area 2,5 "
-            "--decimal-separator point --json --csv " + csv.string());
+            "--decimal-separator point --json --csv " +
+            csv.string());
     ASSERT_EQ(outcome.status, 0) << outcome.err;
 
     const auto json = nlohmann::json::parse(outcome.out);
@@ -107,13 +107,20 @@ TEST_F(RunTool, BadInputIsRefusedWithOneLine) {
         std::string names;
     };
     const std::vector<Case> cases = {
-        {"--gradient 31", "--gradient"},      {"--gradient abc", "--gradient"},
-        {"--track-km 0", "--track-km"},       {"--mass 505", "--mass"},
-        {"--mass 4990.5", "--mass"},          {"--cw 0.55", "--cw"},
-        {"--cw 2.1", "--cw"},                 {"--area 0.9", "--area"},
-        {"--sim-speed 21", "--sim-speed"},    {"--decimal-separator dot", "--decimal-separator"},
-        {"--max-time -1", "--max-time"},      {"--frobnicate", "--frobnicate"},
-        {"--mass", "--mass"},                 {"--csv " + (dir_ / "no/such/dir.csv").string(), "--csv"},
+        {"--gradient 31", "--gradient"},
+        {"--gradient abc", "--gradient"},
+        {"--track-km 0", "--track-km"},
+        {"--mass 505", "--mass"},
+        {"--mass 4990.5", "--mass"},
+        {"--cw 0.55", "--cw"},
+        {"--cw 2.1", "--cw"},
+        {"--area 0.9", "--area"},
+        {"--sim-speed 21", "--sim-speed"},
+        {"--decimal-separator dot", "--decimal-separator"},
+        {"--max-time -1", "--max-time"},
+        {"--frobnicate", "--frobnicate"},
+        {"--mass", "--mass"},
+        {"--csv " + (dir_ / "no/such/dir.csv").string(), "--csv"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Run(c.arguments);
@@ -127,7 +134,8 @@ TEST_F(RunTool, BadInputIsRefusedWithOneLine) {
 TEST_F(RunTool, StalledCarStopsAtTheTimeLimit) {
     const fs::path csv = dir_ / "stall.csv";
     const Outcome outcome = Run("--gradient 1 --rolling-friction --max-time 0.5 "
-                                "--decimal-separator comma --csv " + csv.string());
+                                "--decimal-separator comma --csv " +
+                                csv.string());
     EXPECT_EQ(outcome.status, 3);
     EXPECT_NE(outcome.out.find("Zeit: 0,5 s"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("Weg: 0,0 m"), std::string::npos) << outcome.out;

@@ -9,9 +9,7 @@
 
 #include <QLocale>
 #include <QTest>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 class ActiveWindow : public ::testing::Test {

@@ -7,7 +7,6 @@
 #include "simulation/DescentLoop.h"
 
 #include <QTimer>
-
 #include <functional>
 
 class RunningWindow : public ActiveWindow {

@@ -9,7 +9,6 @@
 #include "scene/SlopeGeometry.h"
 
 #include <QToolButton>
-
 #include <ctime>
 #include <stdexcept>
 

@@ -106,10 +106,9 @@ TEST_F(Scene, CarOutlinePointsAtSixteenPercent) {
         QPoint offset;
         QColor color;
     } expected[] = {
-        {1, {-16, -1}, Blue}, {2, {-28, 0}, Blue},   {3, {-22, -9}, Blue},
-        {4, {16, -15}, Blue}, {5, {13, -22}, Blue},  {6, {-15, -18}, Blue},
-        {7, {19, -7}, Blue},  {11, {-6, -11}, Blue}, {12, {-7, -19}, Blue},
-        {13, {-12, -2}, White}, {14, {11, -6}, White},
+        {1, {-16, -1}, Blue},  {2, {-28, 0}, Blue},    {3, {-22, -9}, Blue},  {4, {16, -15}, Blue},
+        {5, {13, -22}, Blue},  {6, {-15, -18}, Blue},  {7, {19, -7}, Blue},   {11, {-6, -11}, Blue},
+        {12, {-7, -19}, Blue}, {13, {-12, -2}, White}, {14, {11, -6}, White},
     };
     for (const auto& e : expected) {
         const QPoint p = anchor + e.offset;

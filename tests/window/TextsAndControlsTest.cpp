@@ -86,8 +86,7 @@ TEST_P(Texts, ParameterEchoes) {
     };
     for (const Row& row : rows) {
         // Move away first, so that the position is a change even when it is the start one.
-        row.bar->setValue(row.position == row.bar->maximum() ? row.position - 1
-                                                             : row.position + 1);
+        row.bar->setValue(row.position == row.bar->maximum() ? row.position - 1 : row.position + 1);
         row.bar->setValue(row.position);
         EXPECT_EQ(SimulationState.*row.field, row.value) << row.text;
         EXPECT_EQ(row.edit->text(), Local(row.text));

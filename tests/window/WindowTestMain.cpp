@@ -4,7 +4,6 @@
 #include "platform/Application.h"
 
 #include <QtGlobal>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {

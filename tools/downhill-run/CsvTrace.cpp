@@ -15,8 +15,7 @@ void Put(std::ofstream& out, double value) {
 
 } // namespace
 
-CsvTrace::CsvTrace(std::filesystem::path target)
-    : target_(std::move(target)), temporary_(target_) {
+CsvTrace::CsvTrace(std::filesystem::path target) : target_(std::move(target)), temporary_(target_) {
     temporary_ += ".partial";
     out_.open(temporary_, std::ios::binary | std::ios::trunc);
     if (!out_) {

@@ -1,7 +1,6 @@
 #include "Options.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <clocale>
@@ -94,8 +93,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     } catch (const CLI::CallForVersion&) {
         return {std::nullopt, {0, std::string("downhill-run ") + DOWNHILL_VERSION + "\n", ""}};
     } catch (const CLI::ExtrasError& e) {
-        return {std::nullopt,
-                {2, "", std::string("downhill-run: ") + e.what() + " (see --help)"}};
+        return {std::nullopt, {2, "", std::string("downhill-run: ") + e.what() + " (see --help)"}};
     } catch (const CLI::ParseError& e) {
         return {std::nullopt, {2, "", std::string("downhill-run: ") + e.what() + " (see --help)"}};
     }
@@ -109,8 +107,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         {"--sim-speed", "a whole number from 1 to 20", 1, 1, 20},
     };
     const std::string* texts[] = {&gradient, &trackKm, &mass, &cw, &area, &simSpeed};
-    std::int32_t* targets[] = {&options.gradient,     &options.trackKm,      &options.massPosition,
-                               &options.cwPosition,   &options.areaPosition, &options.simSpeed};
+    std::int32_t* targets[] = {&options.gradient,   &options.trackKm,      &options.massPosition,
+                               &options.cwPosition, &options.areaPosition, &options.simSpeed};
     for (std::size_t i = 0; i < std::size(sliders); ++i) {
         const std::optional<std::int32_t> position = SliderPosition(*texts[i], sliders[i]);
         if (!position) {

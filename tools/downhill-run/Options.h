@@ -7,7 +7,7 @@
 // One descent as the command line asks for it. The car's parameters are kept
 // as slider positions, so they become their fields exactly as in the window.
 struct RunOptions {
-    std::int32_t gradient = 16;     // percent
+    std::int32_t gradient = 16; // percent
     std::int32_t trackKm = 1;
     std::int32_t massPosition = 150; // mass / 10
     std::int32_t cwPosition = 5;     // cw * 10

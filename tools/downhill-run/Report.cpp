@@ -6,8 +6,8 @@
 
 std::string TextReport(const RunResult& result, char separator) {
     const ReadoutTexts texts = MakeReadoutTexts(result.state, separator);
-    return "Geschwindigkeit: " + texts.speed + "\nZeit: " + texts.time + "\nWeg: " +
-           texts.distance + "\nSchritte: " + std::to_string(result.steps) + "\n";
+    return "Geschwindigkeit: " + texts.speed + "\nZeit: " + texts.time +
+           "\nWeg: " + texts.distance + "\nSchritte: " + std::to_string(result.steps) + "\n";
 }
 
 std::string JsonReport(const RunResult& result, char separator) {
