@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 
-#include <QPainter>
+#include "platform/ResizedPicture.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -59,17 +60,9 @@ void Bitmap::Resize(int width, int height) {
     height_ = std::max(height, 0);
     // One side may be set before the other, so a size with a zero side is
     // kept as a number with no pixels behind it.
-    QImage resized;
-    if (width_ > 0 && height_ > 0) {
-        resized = QImage(width_, height_, QImage::Format_RGB32);
-        resized.fill(clWhite);
-        if (!image_.isNull()) {
-            QPainter painter(&resized);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(0, 0, image_);
-        }
-    }
-    image_ = resized;
+    image_ = width_ > 0 && height_ > 0
+                 ? ResizedPicture(image_, QSize(width_, height_), QImage::Format_RGB32, clWhite)
+                 : QImage();
     canvas_.PictureReplaced();
     if (changeListener_) {
         changeListener_(QRect(0, 0, width_, height_));

@@ -1,5 +1,7 @@
 #include "platform/PaintBox.h"
 
+#include "platform/ResizedPicture.h"
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -57,13 +59,7 @@ void PaintBox::MatchBackingToSize() {
         return;
     }
     // The drawing so far stays where it was; new area is transparent.
-    QImage resized(size(), QImage::Format_ARGB32_Premultiplied);
-    resized.fill(Qt::transparent);
-    if (!backing_.isNull()) {
-        QPainter painter(&resized);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, backing_);
-    }
-    backing_ = resized;
+    backing_ =
+        ResizedPicture(backing_, size(), QImage::Format_ARGB32_Premultiplied, Qt::transparent);
     canvas_.PictureReplaced();
 }

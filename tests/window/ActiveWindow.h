@@ -9,6 +9,7 @@
 
 #include <QLocale>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -28,6 +29,23 @@ protected:
         window.reset();
         FrameBitmap.reset();
         QLocale::setDefault(QLocale::system());
+    }
+
+    // What the scene and the chart paint boxes show, drawn on them so far.
+    QImage ScenePixels() const {
+        return window->PaintBox1->backing().convertToFormat(QImage::Format_RGB32);
+    }
+    const QImage& ChartPixels() const { return window->PaintBox2->backing(); }
+
+    // One of the two arrows of a scale control.
+    static QToolButton* Arrow(UpDown* upDown, Qt::ArrowType type) {
+        for (QToolButton* button : upDown->findChildren<QToolButton*>()) {
+            if (button->arrowType() == type) {
+                return button;
+            }
+        }
+        ADD_FAILURE() << "no such arrow";
+        return nullptr;
     }
 
     std::unique_ptr<TForm1> window;

@@ -4,8 +4,6 @@
 #include "Pixels.h"
 #include "chart/ChartDrawing.h"
 
-#include <QToolButton>
-
 namespace {
 
 const QColor Blue(0, 0, 255);
@@ -13,7 +11,7 @@ const QColor Black(0, 0, 0);
 
 class Chart : public ActiveWindow {
 protected:
-    const QImage& Backing() const { return window->PaintBox2->backing(); }
+    const QImage& Backing() const { return ChartPixels(); }
     Canvas& ChartCanvas() const { return window->PaintBox2->canvas(); }
 
     // The text as the chart's canvas writes it, alone on a transparent image
@@ -37,16 +35,6 @@ protected:
             << "number " << number << " at " << corner.x() << "," << corner.y();
         // Nothing of the paint box's own left of the cell: the picture shows there.
         EXPECT_EQ(qAlpha(Backing().pixel(corner.x() - 1, corner.y() + 5)), 0);
-    }
-
-    QToolButton* Arrow(UpDown* upDown, Qt::ArrowType type) const {
-        for (QToolButton* button : upDown->findChildren<QToolButton*>()) {
-            if (button->arrowType() == type) {
-                return button;
-            }
-        }
-        ADD_FAILURE() << "no arrow";
-        return nullptr;
     }
 };
 

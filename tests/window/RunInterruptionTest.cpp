@@ -8,7 +8,6 @@
 #include "platform/Application.h"
 #include "scene/SlopeGeometry.h"
 
-#include <QToolButton>
 #include <ctime>
 #include <stdexcept>
 
@@ -17,20 +16,7 @@ namespace {
 const QColor Blue(0, 0, 255);
 const QColor Black(0, 0, 0);
 
-class Interruption : public RunningWindow {
-protected:
-    const QImage& Chart() const { return window->PaintBox2->backing(); }
-    QImage Scene() const {
-        return window->PaintBox1->backing().convertToFormat(QImage::Format_RGB32);
-    }
-    void ClickArrow(UpDown* upDown, Qt::ArrowType type) {
-        for (QToolButton* button : upDown->findChildren<QToolButton*>()) {
-            if (button->arrowType() == type) {
-                button->click();
-            }
-        }
-    }
-};
+using Interruption = RunningWindow;
 
 TEST_F(Interruption, ResetDuringARunEndsIt) {
     WhenRunning([] { return After(10); }, [this] { window->Button6->click(); });
@@ -38,8 +24,8 @@ TEST_F(Interruption, ResetDuringARunEndsIt) {
     const TSimulationState& s = SimulationState;
     EXPECT_LT(s.Distance, 1000.0);
     // The scene and the chart show the reset; the read-outs the stopped run.
-    EXPECT_TRUE(CarNear(Scene(), {963, 144}));
-    EXPECT_EQ(CountColor(Chart(), Chart().rect(), Blue), 0);
+    EXPECT_TRUE(CarNear(ScenePixels(), {963, 144}));
+    EXPECT_EQ(CountColor(ChartPixels(), ChartPixels().rect(), Blue), 0);
     EXPECT_TRUE(window->Edit2->text().startsWith("10,")) << window->Edit2->text().toStdString();
     EXPECT_FALSE(window->Edit1->text().isEmpty());
 }
@@ -75,13 +61,13 @@ TEST_F(Interruption, ExitDuringARunEndsRunAndWindowWithoutDrawing) {
     WhenRunning([] { return After(5); },
                 [&] {
                     window->Button2->click();
-                    sceneAtExit = Scene();
+                    sceneAtExit = ScenePixels();
                 });
     Start();
     EXPECT_EQ(FrameBitmap, nullptr);
     EXPECT_FALSE(window->isVisible());
     EXPECT_LT(SimulationState.Distance, 1000.0);
-    EXPECT_EQ(Scene(), sceneAtExit);
+    EXPECT_EQ(ScenePixels(), sceneAtExit);
     // A "Start" still delivered after "ENDE" returns at once.
     const double distance = SimulationState.Distance;
     window->Button1->click();
@@ -130,12 +116,13 @@ void ExpectBlackContinuation(const QImage& chart, const Canvas& canvas) {
 }
 
 TEST_F(Interruption, ScaleChangedDuringARun) {
-    WhenRunning([] { return After(5); }, [this] { ClickArrow(window->UpDown1, Qt::RightArrow); });
+    WhenRunning([] { return After(5); },
+                [this] { Arrow(window->UpDown1, Qt::RightArrow)->click(); });
     Start();
     EXPECT_EQ(SimulationState.TimeScale, 3);
-    ExpectBlackContinuation(Chart(), window->PaintBox2->canvas());
+    ExpectBlackContinuation(ChartPixels(), window->PaintBox2->canvas());
     const PixelPoint end = TracePoint(SimulationState.Elapsed, SimulationState.Speed, 3, 2);
-    EXPECT_GT(CountColor(Chart(), QRect(end.X - 1, end.Y - 1, 3, 3), Black), 0);
+    EXPECT_GT(CountColor(ChartPixels(), QRect(end.X - 1, end.Y - 1, 3, 3), Black), 0);
 }
 
 TEST_F(Interruption, InfoSheetOpenedAndClosedDuringARun) {
@@ -148,7 +135,7 @@ TEST_F(Interruption, InfoSheetOpenedAndClosedDuringARun) {
     Start();
     EXPECT_FALSE(window->Panel5->isVisible());
     EXPECT_GE(SimulationState.Distance, 1000.0);
-    ExpectBlackContinuation(Chart(), window->PaintBox2->canvas());
+    ExpectBlackContinuation(ChartPixels(), window->PaintBox2->canvas());
 }
 
 TEST_F(Interruption, StalledRunStaysResponsive) {

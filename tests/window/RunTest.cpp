@@ -10,10 +10,6 @@ const QColor Blue(0, 0, 255);
 
 class Run : public RunningWindow {
 protected:
-    const QImage& Chart() const { return window->PaintBox2->backing(); }
-    QImage Scene() const {
-        return window->PaintBox1->backing().convertToFormat(QImage::Format_RGB32);
-    }
     static bool BlueNear(const QImage& image, PixelPoint p) {
         return CountColor(image, QRect(p.X - 1, p.Y - 1, 3, 3), Blue) > 0;
     }
@@ -31,11 +27,11 @@ TEST_F(Run, DefaultDescent) {
     EXPECT_EQ(window->Edit2->text(), "35,9 s");
     EXPECT_EQ(window->Edit7->text(), "1000,0 m");
     // The trace from the corner of the axes to the end at factors 2.
-    EXPECT_TRUE(BlueNear(Chart(), {37, 397}));
-    EXPECT_TRUE(BlueNear(Chart(), TracePoint(s.Elapsed, s.Speed, 2, 2)));
+    EXPECT_TRUE(BlueNear(ChartPixels(), {37, 397}));
+    EXPECT_TRUE(BlueNear(ChartPixels(), TracePoint(s.Elapsed, s.Speed, 2, 2)));
     EXPECT_EQ(TracePoint(s.Elapsed, s.Speed, 2, 2), (PixelPoint{410, 116}));
     // The car has left the top and the frame holds the slope alone.
-    EXPECT_FALSE(CarNear(Scene(), {963, 144}));
+    EXPECT_FALSE(CarNear(ScenePixels(), {963, 144}));
     EXPECT_EQ(FrameBitmap->image(), window->Image1->Picture().image());
 }
 
@@ -86,8 +82,8 @@ TEST_F(Run, SecondStartNestsARunAndTheFirstEndsOneStepLater) {
     EXPECT_EQ(SimulationState.Elapsed, oneMore.Elapsed);
     EXPECT_EQ(window->Edit2->text(), "35,9 s");
     // The second trace starts again at the origin, over the first.
-    EXPECT_TRUE(BlueNear(Chart(), {37, 397}));
-    EXPECT_TRUE(BlueNear(Chart(), TracePoint(full.Elapsed, full.Speed, 2, 2)));
+    EXPECT_TRUE(BlueNear(ChartPixels(), {37, 397}));
+    EXPECT_TRUE(BlueNear(ChartPixels(), TracePoint(full.Elapsed, full.Speed, 2, 2)));
 }
 
 TEST_F(Run, RollingFrictionSwitchedDuringARunCountsFromTheNextRun) {
@@ -106,7 +102,7 @@ TEST_F(Run, GradientChangedDuringARun) {
     bool bothCars = false;
     bool oneCarAfter = false;
     EveryPump([&] {
-        const QImage scene = Scene();
+        const QImage scene = ScenePixels();
         const QPoint runCar(SimulationState.CarX, SimulationState.CarY);
         switch (phase) {
         case 0:
@@ -114,7 +110,7 @@ TEST_F(Run, GradientChangedDuringARun) {
                 return false;
             }
             window->ScrollBar1->setValue(30);
-            handlerFrame = Scene();
+            handlerFrame = ScenePixels();
             EXPECT_TRUE(CarNear(handlerFrame, {933, 19}));
             phase = 1;
             return false;
