@@ -29,9 +29,20 @@ constexpr qint64 MaxMillisecondsWithoutPump = 15;
 
 class WindowRunHost {
 public:
-    explicit WindowRunHost(TForm1& form) : form_(form) { sincePump_.start(); }
+    explicit WindowRunHost(TForm1& form)
+        : simSpeed_(form.ScrollBar5->value()),
+          // The slider moves only inside a pump, and each move reaches this copy
+          // at once, so every step still sees the slider's current position,
+          // without a call into the toolkit at each of millions of steps.
+          simSpeedFollower_(QObject::connect(form.ScrollBar5, &QScrollBar::valueChanged,
+                                             [this](int position) { simSpeed_ = position; })) {
+        sincePump_.start();
+    }
+    ~WindowRunHost() { QObject::disconnect(simSpeedFollower_); }
+    WindowRunHost(const WindowRunHost&) = delete;
+    WindowRunHost& operator=(const WindowRunHost&) = delete;
 
-    std::int32_t SimSpeedPosition() const { return form_.ScrollBar5->value(); }
+    std::int32_t SimSpeedPosition() const { return simSpeed_; }
 
     // The car moved by a pixel (or it is the run's first step).
     void Redraw() {
@@ -60,7 +71,8 @@ public:
     static bool KeepGoing() { return true; }
 
 private:
-    TForm1& form_;
+    std::int32_t simSpeed_;
+    QMetaObject::Connection simSpeedFollower_;
     QElapsedTimer sincePump_;
     std::int32_t untilClockCheck_ = StepsBetweenClockChecks;
 };

@@ -4,9 +4,21 @@
 #include "simulation/ReadoutTexts.h"
 #include "ui/Unit1.h"
 
+namespace {
+// The read-outs are written at every frame of a run, but a text in tenths
+// changes only every few frames; an edit given its own text again would still
+// repaint.
+void Show(QLineEdit* edit, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    if (edit->text() != shown) {
+        edit->setText(shown);
+    }
+}
+} // namespace
+
 void ShowReadouts() {
     const ReadoutTexts texts = MakeReadoutTexts(SimulationState, DecimalSeparator());
-    Form1->Edit1->setText(QString::fromStdString(texts.speed));
-    Form1->Edit2->setText(QString::fromStdString(texts.time));
-    Form1->Edit7->setText(QString::fromStdString(texts.distance));
+    Show(Form1->Edit1, texts.speed);
+    Show(Form1->Edit2, texts.time);
+    Show(Form1->Edit7, texts.distance);
 }
