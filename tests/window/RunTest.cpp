@@ -95,6 +95,25 @@ TEST_F(Run, RollingFrictionSwitchedDuringARunCountsFromTheNextRun) {
     EXPECT_EQ(SimulationState.Speed, withoutFriction.Speed);
 }
 
+TEST_F(Run, SimulationSpeedCountsFromTheNextStep) {
+    double timeStepAfterMove = 0;
+    int pumps = 0;
+    EveryPump([&] {
+        if (!After(1)) {
+            return false;
+        }
+        if (++pumps == 1) {
+            window->ScrollBar5->setValue(1);
+            return false;
+        }
+        timeStepAfterMove = SimulationState.TimeStep;
+        window->Button6->click();
+        return true;
+    });
+    Start();
+    EXPECT_EQ(timeStepAfterMove, TimeStepFor(1)); // 5e-8 s instead of 1e-6 s
+}
+
 TEST_F(Run, GradientChangedDuringARun) {
     // Far enough down that the moving car and the one at the new top don't overlap.
     QImage handlerFrame;
