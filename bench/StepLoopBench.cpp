@@ -50,10 +50,18 @@ void BareKernel(benchmark::State& state) {
     ReportSecondsPerStep(state);
 }
 
-struct SilentHost {
+// Like the command line's host: it counts the steps and reads the state at each
+// redraw, so the loop cannot keep the state in registers.
+struct CountingHost {
+    const TSimulationState& s;
+    std::int64_t steps = 0;
+    double sink = 0;
     std::int32_t SimSpeedPosition() const { return 20; }
-    void Redraw() {}
-    void Quiet() {}
+    void Redraw() {
+        ++steps;
+        sink += s.Speed;
+    }
+    void Quiet() { ++steps; }
     bool KeepGoing() const { return true; }
 };
 
@@ -61,10 +69,11 @@ void RealLoop(benchmark::State& state) {
     for (auto _ : state) {
         TSimulationState s = DefaultCar();
         benchmark::DoNotOptimize(s);
-        SilentHost host;
+        CountingHost host{s};
         ResetMotion(s);
         RunDescentLoop(s, host);
         benchmark::DoNotOptimize(s);
+        benchmark::DoNotOptimize(host.sink);
     }
     ReportSecondsPerStep(state);
 }

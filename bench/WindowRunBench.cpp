@@ -7,7 +7,7 @@
 #include "platform/Application.h"
 #include "scene/FrameBuffers.h"
 #include "scene/SceneDrawing.h"
-#include "simulation/DescentLoop.h"
+#include "simulation/SimulationState.h"
 #include "simulation/WindowReadouts.h"
 #include "ui/Unit1.h"
 
@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -62,24 +63,14 @@ void DefaultRunInTheWindow(benchmark::State& state) {
     window.reset();
 }
 
-// The same descent as downhill-run computes it: the shared loop, no window.
-void DefaultRunWithoutWindow(benchmark::State& state) {
-    struct Host {
-        std::int64_t steps = 0;
-        std::int32_t SimSpeedPosition() const { return 20; }
-        void Redraw() { ++steps; }
-        void Quiet() { ++steps; }
-        bool KeepGoing() const { return true; }
-    };
+// The same descent through downhill-run, the command-line companion (the
+// process start is a few milliseconds of it).
+void DefaultRunThroughDownhillRun(benchmark::State& state) {
+    const std::string command = std::string(DOWNHILL_RUN) + " >/dev/null";
     for (auto _ : state) {
-        TSimulationState s;
-        s.TrackKm = 1;
-        SetParameterDefaults(s);
-        s.Alpha = SlopeAlpha(16);
-        Host host;
-        ResetMotion(s);
-        RunDescentLoop(s, host);
-        benchmark::DoNotOptimize(host.steps);
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("downhill-run failed");
+        }
     }
 }
 
@@ -120,7 +111,7 @@ void FiveKmAtSlowestSpeed(benchmark::State& state) {
 
 BENCHMARK(Redraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DefaultRunInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(DefaultRunWithoutWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(DefaultRunThroughDownhillRun)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(StalledRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FiveKmAtSlowestSpeed)->Unit(benchmark::kMillisecond)->Iterations(1);
 
