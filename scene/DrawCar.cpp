@@ -55,7 +55,9 @@ void DrawCar(std::int32_t X, std::int32_t Y) {
     }
 }
 
-void DrawCarAtStart() {
+void DrawSlopeWithCarAtTop() {
+    DrawSlope();
     const PixelPoint start = StartPosition(SimulationState.Alpha);
     DrawCar(start.X, start.Y);
+    PresentFrame();
 }

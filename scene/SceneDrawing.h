@@ -12,5 +12,7 @@ void DrawSlope();
 // colour the caller left on the frame's canvas; does not present.
 void DrawCar(std::int32_t X, std::int32_t Y);
 
-// The car at the top of the slope, where every run starts.
-void DrawCarAtStart();
+// The slope for the current gradient with the car at its top, where every run
+// starts, presented: the scene after start-up, a gradient change and a reset.
+// The frame keeps the car (it is not restored to the slope cache).
+void DrawSlopeWithCarAtTop();

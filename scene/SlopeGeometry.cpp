@@ -14,10 +14,11 @@ PixelPoint SlopeTop(double alpha) {
 }
 
 PixelPoint StartPosition(double alpha) {
-    const auto a = static_cast<Extended>(alpha);
-    return {Round(scene::RoadPixels * std::cos(a)) + scene::LeftX - scene::AnchorBackX,
-            Round(std::tan(a) * 20) + (scene::BaseY - Round(scene::RoadPixels * std::sin(a))) -
-                scene::AnchorLiftY};
+    // The top corner is the road point at distance 0; the anchor lies 20 px to
+    // its left and 3 px above the road there.
+    const PixelPoint top = SlopeTop(alpha);
+    return {top.X - scene::AnchorBackX,
+            Round(std::tan(static_cast<Extended>(alpha)) * 20) + top.Y - scene::AnchorLiftY};
 }
 
 std::array<TCarPoint, 14> RotateCarGlyph(double alpha) {

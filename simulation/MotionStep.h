@@ -25,11 +25,6 @@ inline double RollDecel(const TSimulationState& s, const AlphaTrig& trig) {
         trig.Cos * ((s.RollFriction * physics::RollingFrictionCoefficient) * physics::Gravity));
 }
 
-inline double RollDecel(const TSimulationState& s) {
-    AlphaTrig trig;
-    return RollDecel(s, trig.For(s.Alpha));
-}
-
 // The integration step (s) for a position of the simulation-speed slider, 1 to 20.
 inline double TimeStepFor(std::int32_t simSpeedPosition) {
     return static_cast<double>(physics::BaseTimeStep /

@@ -22,21 +22,26 @@ void ReadTrackLength() {
     }
 }
 
+namespace {
+// A slider's echo: the value as stored, in the general format, and its unit.
+QString EchoText(double value, const char* unit = "") {
+    return QString::fromStdString(FloatToStr(value, DecimalSeparator())) + unit;
+}
+} // namespace
+
 void TForm1::ScrollBar4Change() {
     SimulationState.Mass = MassFromPosition(ScrollBar4->value());
-    Edit6->setText(QString::fromStdString(FloatToStr(SimulationState.Mass, DecimalSeparator())) +
-                   " kg");
+    Edit6->setText(EchoText(SimulationState.Mass, " kg"));
 }
 
 void TForm1::ScrollBar2Change() {
     SimulationState.Cw = CwFromPosition(ScrollBar2->value());
-    Edit4->setText(QString::fromStdString(FloatToStr(SimulationState.Cw, DecimalSeparator())));
+    Edit4->setText(EchoText(SimulationState.Cw));
 }
 
 void TForm1::ScrollBar3Change() {
     SimulationState.Area = AreaFromPosition(ScrollBar3->value());
-    Edit5->setText(QString::fromStdString(FloatToStr(SimulationState.Area, DecimalSeparator())) +
-                   " qm");
+    Edit5->setText(EchoText(SimulationState.Area, " qm"));
 }
 
 void TForm1::CheckBox1Click() {

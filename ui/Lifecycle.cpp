@@ -32,9 +32,7 @@ void TForm1::FormActivate() {
     // Let the window's first painting happen first, so it does not paint over
     // the scene and the chart drawn below.
     Application::ProcessMessages();
-    DrawSlope();
-    DrawCarAtStart();
-    PresentFrame();
+    DrawSlopeWithCarAtTop();
     SimulationState.TimeScale = UpDown1->position();
     SimulationState.SpeedScale = UpDown2->position();
     DrawChartAxes();
@@ -45,9 +43,7 @@ void TForm1::FormActivate() {
 void TForm1::ScrollBar1Change() {
     ShowGradientText();
     ResetBackground();
-    DrawSlope();
-    DrawCarAtStart();
-    PresentFrame();
+    DrawSlopeWithCarAtTop();
     Label10->setText(QString::fromStdString(AngleText(SimulationState.Alpha, DecimalSeparator())));
     Label10->adjustSize(); // labels size themselves to their text
 }
@@ -61,9 +57,7 @@ void TForm1::Button6Click() {
     DrawChartAxes();
     ShowGradientText();
     ResetBackground();
-    DrawSlope();
-    DrawCarAtStart();
-    PresentFrame();
+    DrawSlopeWithCarAtTop();
     SimulationState.Stopped = true;
 }
 
