@@ -15,8 +15,12 @@ namespace {
 // catch and the handler are the form's own (moc's dispatch of its slots).
 class HandlerGuard : public QObject {
 public:
-    HandlerGuard(QObject& form, int handlerIndex)
-        : QObject(&form), form_(form), handlerIndex_(handlerIndex) {}
+    // Owned by the control whose event it passes on, so the form's own list of
+    // children stays as the form description made it.
+    HandlerGuard(QObject& sender, QObject& form, const QMetaMethod& handler)
+        : QObject(&sender), form_(form), handlerIndex_(handler.methodIndex()) {
+        setObjectName(QString::fromLatin1(handler.methodSignature()));
+    }
 
     static int ForwardingIndex() { return QObject::staticMetaObject.methodCount(); }
 
@@ -68,7 +72,7 @@ void GuardFormHandlers(QObject& form) {
                 if (QMetaObject::checkConnectArgs(signal, handler) &&
                     QObject::disconnect(sender, signal, &form, handler)) {
                     QMetaObject::connect(sender, signal.methodIndex(),
-                                         new HandlerGuard(form, handler.methodIndex()),
+                                         new HandlerGuard(*sender, form, handler),
                                          HandlerGuard::ForwardingIndex());
                 }
             }

@@ -11,7 +11,8 @@ class QObject;
 // button left pressed).
 //
 // Every direct connection from the form or one of its descendants to a slot
-// the form's own class declares is replaced, in the same order, by one to the
-// guard; arguments reach the handler as before. Call it once, right after
+// the form's own class declares is replaced by one to a guard; arguments reach
+// the handler as before. Each guard is a child of the control whose event it
+// passes on, named after its handler's signature ("Button1Click()"). Call it once, right after
 // setupUi().
 void GuardFormHandlers(QObject& form);
