@@ -356,6 +356,7 @@ move_to "$START"
 xdotool click --repeat 3000 --delay 1 1
 actions=3000
 check_responsive
+echo "stack of the program with the runs nested: $(awk '/^VmStk/ { print $2, $3 }' "/proc/$app_pid/status")"
 settle
 expect_quiet "idle after the nested runs"
 
