@@ -104,7 +104,7 @@ std::vector<TargetCase> TargetCases() {
          [](const fs::path& work) { ASSERT_EQ(::mkfifo((work / "fifo").c_str(), 0600), 0); },
          Arrives + "--csv fifo",
          "",
-         "cat fifo >../io/read &",
+         "timeout 60 cat fifo >../io/read &",
          0,
          "",
          {{"fifo", "fifo"}},
@@ -135,20 +135,16 @@ std::vector<TargetCase> TargetCases() {
          3,
          "Geschwindigkeit: ",
          {},
-         [](const fs::path&, const Outcome& outcome) {
-             EXPECT_EQ(DescribeText(outcome.out), "csv");
-         }},
+         StdoutIsTheCsv},
         {"a path to the program's own standard output is written as -",
          nullptr,
-         Arrives + "--csv /dev/stdout",
+         Arrives + "--csv /proc/self/fd/1",
          "",
          "",
          0,
          "Schritte: ",
          {},
-         [](const fs::path&, const Outcome& outcome) {
-             EXPECT_EQ(DescribeText(outcome.out), "csv");
-         }},
+         StdoutIsTheCsv},
         {"- into a full device",
          nullptr,
          Short + "--csv -",
