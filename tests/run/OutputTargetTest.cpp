@@ -44,6 +44,10 @@ void Mine(const fs::path& path) {
     WriteFile(path, "mine\n");
 }
 
+void StdoutIsTheCsv(const fs::path&, const Outcome& outcome) {
+    EXPECT_EQ(DescribeText(outcome.out), "csv");
+}
+
 std::vector<TargetCase> TargetCases() {
     return {
         {"a new file", nullptr, Arrives + "--csv trace.csv", "", "", 0, "", {{"trace.csv", "csv"}}},
