@@ -10,6 +10,7 @@
 #include "scene/FrameBuffers.h"
 #include "scene/SceneDrawing.h"
 #include "simulation/DescentLoop.h"
+#include "simulation/RunRecording.h"
 #include "simulation/WindowReadouts.h"
 #include "ui/Unit1.h"
 
@@ -46,6 +47,7 @@ public:
 
     // The car moved by a pixel (or it is the run's first step).
     void Redraw() {
+        LatestRun.Record(recording_, SimulationState);
         if (FrameBitmap) {
             FrameBitmap->canvas().Pen.Color = clBlue;
         }
@@ -75,6 +77,8 @@ private:
     QMetaObject::Connection simSpeedFollower_;
     QElapsedTimer sincePump_;
     std::int32_t untilClockCheck_ = StepsBetweenClockChecks;
+    // Redraw takes this run's row first, before a run nested in the pump can move the state.
+    const RunRecording::RunId recording_ = LatestRun.BeginRun();
 };
 
 // Counts a run for as long as it is in progress, also if it is left by an exception.

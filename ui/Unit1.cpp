@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "platform/FontPixelHeights.h"
+#include "ui/ChartExport.h"
 
 #include <QEvent>
 #include <QMetaObject>
@@ -12,6 +13,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setupUi(this);
     ApplyFontPixelHeights(this);
     FormCreate();
+    InstallChartAndDataMenu(*this);
 }
 
 TForm1::~TForm1() {

@@ -1,19 +1,8 @@
 #include "CsvTrace.h"
 
-#include <array>
-#include <charconv>
+#include "simulation/TraceRows.h"
+
 #include <system_error>
-
-namespace {
-
-// Shortest text that reads back as the same double, with a point.
-void Put(std::ofstream& out, double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    out.write(buffer.data(), result.ptr - buffer.data());
-}
-
-} // namespace
 
 CsvTrace::CsvTrace(std::filesystem::path target) : target_(std::move(target)), temporary_(target_) {
     temporary_ += ".partial";
@@ -22,7 +11,7 @@ CsvTrace::CsvTrace(std::filesystem::path target) : target_(std::move(target)), t
         error_ = "cannot write " + target_.string();
         return;
     }
-    out_ << "elapsed_s,speed_mps,speed_kmh,distance_m,accel_mps2\n";
+    out_ << TraceCsvHeader;
 }
 
 CsvTrace::~CsvTrace() {
@@ -36,16 +25,9 @@ CsvTrace::~CsvTrace() {
 }
 
 void CsvTrace::Row(const TSimulationState& s) {
-    Put(out_, s.Elapsed);
-    out_ << ',';
-    Put(out_, s.Speed);
-    out_ << ',';
-    Put(out_, 3.6 * s.Speed);
-    out_ << ',';
-    Put(out_, s.Distance);
-    out_ << ',';
-    Put(out_, s.Accel);
-    out_ << '\n';
+    std::string line;
+    AppendTraceCsvRow(line, TraceRowOf(s));
+    out_ << line;
 }
 
 bool CsvTrace::Commit() {
