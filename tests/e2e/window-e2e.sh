@@ -2,8 +2,7 @@
 # End-to-end test of the real window: starts its own X server (Xvfb), opens
 # downhill on it, clicks "Start", saves the run's numbers (Ctrl+S) and the chart
 # (context menu) through the real save dialog, clicks "Info", "X" and "ENDE"
-# with xdotool and checks
-# screenshots pixel by pixel with ImageMagick.
+# with xdotool and checks screenshots pixel by pixel with ImageMagick.
 #
 # Usage: window-e2e.sh <path to downhill> <directory for screenshots and logs>
 #
