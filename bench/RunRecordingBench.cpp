@@ -3,21 +3,13 @@
 // does, against the same descent with a host that records nothing. Compare
 // their times; the rows are about a thousand against 35922372 steps.
 
-#include "scene/SlopeGeometry.h"
+#include "DefaultCar.h"
 #include "simulation/DescentLoop.h"
 #include "simulation/RunRecording.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-TSimulationState DefaultCar() {
-    TSimulationState s;
-    s.TrackKm = 1;
-    SetParameterDefaults(s);
-    s.Alpha = SlopeAlpha(16);
-    return s;
-}
 
 template <bool Record> struct Host {
     TSimulationState* s = nullptr;
