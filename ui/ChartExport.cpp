@@ -71,7 +71,8 @@ void SaveRows(TForm1& form) {
 
 QAction* AddCommand(TForm1& form, const QString& text, const QList<QKeySequence>& keys,
                     const std::function<void()>& command) {
-    auto* action = new QAction(text, &form);
+    // Owned by the chart, so the form's children stay its controls alone.
+    auto* action = new QAction(text, form.PaintBox2);
     action->setShortcuts(keys);
     action->setShortcutVisibleInContextMenu(true);
     QObject::connect(action, &QAction::triggered, &form, command);
