@@ -239,6 +239,21 @@ wait_for_more_windows() {
   done
 }
 
+# answer_save_dialog NAME_PATTERN PATH: types PATH into the save dialog once it
+# has the keyboard (keys sent earlier would reach another window) and saves.
+answer_save_dialog() {
+  local dialog deadline=$((SECONDS + 30))
+  dialog=$(wait_for_window "$1" 30) || exit 1
+  until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ]; do
+    ! app_has_ended || fail "downhill ended while its save dialog opened"
+    [ $SECONDS -lt $deadline ] || fail "the save dialog did not get the keyboard within 30 s"
+    sleep "$POLL_INTERVAL"
+  done
+  xdotool key ctrl+a
+  xdotool type --delay 10 "$2"
+  xdotool key Return
+}
+
 # wait_for_file PATH SECONDS: until PATH exists (it appears whole, renamed into place).
 wait_for_file() {
   local path=$1 limit=$2 deadline=$((SECONDS + $2))
@@ -311,9 +326,7 @@ echo "run ended; screenshot: $artifacts/after-run.png"
 # mouse.
 echo "Ctrl+S: saving the run's numbers"
 xdotool key ctrl+s
-wait_for_window '^Messwerte speichern$' 30 >/dev/null || exit 1
-xdotool type --delay 10 "$work/rows.csv"
-xdotool key Return
+answer_save_dialog '^Messwerte speichern$' "$work/rows.csv"
 wait_for_file "$work/rows.csv" 30
 "$(dirname "$app")/downhill-run" --csv "$work/expected.csv" >/dev/null ||
   fail "downhill-run --csv failed"
@@ -325,9 +338,7 @@ windows_before=$(visible_windows)
 xdotool mousemove --sync $((origin_x + CHART_X + 300)) $((origin_y + CHART_Y + 200)) click 3
 wait_for_more_windows "$windows_before" 30 # the context menu
 xdotool key Down Down Return
-wait_for_window '^Diagramm speichern$' 30 >/dev/null || exit 1
-xdotool type --delay 10 "$work/chart"
-xdotool key Return
+answer_save_dialog '^Diagramm speichern$' "$work/chart"
 wait_for_file "$work/chart.png" 30 # the dialog adds the suffix
 [ "$(identify -format '%m %wx%h' "$work/chart.png")" = "PNG 691x445" ] ||
   fail "the saved chart is not a 691 x 445 PNG"
