@@ -2,7 +2,7 @@
 // arithmetic of the motion step and the time advance at the same precision.
 // Both run the default descent's 35922372 steps; compare their ns/step.
 
-#include "scene/SlopeGeometry.h"
+#include "DefaultCar.h"
 #include "simulation/DescentLoop.h"
 
 #include <benchmark/benchmark.h>
@@ -11,14 +11,6 @@
 namespace {
 
 constexpr std::int64_t DefaultDescentSteps = 35922372;
-
-TSimulationState DefaultCar() {
-    TSimulationState s;
-    s.TrackKm = 1;
-    SetParameterDefaults(s);
-    s.Alpha = SlopeAlpha(16);
-    return s;
-}
 
 // Shown as seconds per step (e.g. "15.6n" for 15.6 ns).
 void ReportSecondsPerStep(benchmark::State& state) {

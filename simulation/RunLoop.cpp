@@ -10,6 +10,7 @@
 #include "scene/FrameBuffers.h"
 #include "scene/SceneDrawing.h"
 #include "simulation/DescentLoop.h"
+#include "simulation/RunRecording.h"
 #include "simulation/WindowReadouts.h"
 #include "ui/Unit1.h"
 
@@ -50,6 +51,7 @@ public:
 
     // The car moved by a pixel (or it is the run's first step).
     void Redraw() {
+        LatestRun.Record(recording_, SimulationState);
         if (FrameBitmap) {
             FrameBitmap->canvas().Pen.Color = clBlue;
         }
@@ -74,13 +76,22 @@ public:
 
     static bool KeepGoing() { return true; }
 
-    static bool TakeRestart() { return std::exchange(restartInnermostRun, false); }
+    // A restart in place begins new rows too, as a new run would.
+    bool TakeRestart() {
+        if (!std::exchange(restartInnermostRun, false)) {
+            return false;
+        }
+        recording_ = LatestRun.BeginRun();
+        return true;
+    }
 
 private:
     std::int32_t simSpeed_;
     QMetaObject::Connection simSpeedFollower_;
     QElapsedTimer sincePump_;
     std::int32_t untilClockCheck_ = StepsBetweenClockChecks;
+    // Redraw takes this run's row first, before a run nested in the pump can move the state.
+    RunRecording::RunId recording_ = LatestRun.BeginRun();
 };
 
 // Counts a run for as long as it is in progress, also if it is left by an exception.

@@ -9,6 +9,7 @@
 #include "simulation/ParameterControls.h"
 #include "simulation/ReadoutTexts.h"
 #include "simulation/RunLoop.h"
+#include "simulation/RunRecording.h"
 #include "simulation/SimulationState.h"
 #include "ui/Unit1.h"
 
@@ -48,9 +49,11 @@ void TForm1::ScrollBar1Change() {
     Label10->adjustSize(); // labels size themselves to their text
 }
 
-// "Löschen": clears the read-outs and the chart, puts the car back at the top
-// and, last, asks a run in progress to stop at its next end test.
+// "Löschen": clears the read-outs, the chart and the recorded rows, puts the
+// car back at the top and, last, asks a run in progress to stop at its next end
+// test.
 void TForm1::Button6Click() {
+    LatestRun.Clear();
     Edit1->clear();
     Edit2->setText(ResetTimeText);
     Edit7->setText(ResetDistanceText);

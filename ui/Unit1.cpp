@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/FontPixelHeights.h"
 #include "platform/GuardedHandlers.h"
+#include "ui/ChartExport.h"
 
 #include <QEvent>
 #include <QMetaObject>
@@ -15,6 +16,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     GuardFormHandlers(*this);
     ApplyFontPixelHeights(this);
     FormCreate();
+    InstallChartAndDataMenu(*this);
 }
 
 TForm1::~TForm1() {

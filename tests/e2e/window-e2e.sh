@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of the real window: starts its own X server (Xvfb), opens
-# downhill on it, clicks "Start", "Info", "X" and "ENDE" with xdotool and checks
-# screenshots pixel by pixel with ImageMagick.
+# downhill on it, clicks "Start", saves the run's numbers (Ctrl+S) and the chart
+# (context menu) through the real save dialog, clicks "Info", "X" and "ENDE"
+# with xdotool and checks screenshots pixel by pixel with ImageMagick.
 #
 # Usage: window-e2e.sh <path to downhill> <directory for screenshots and logs>
 #
@@ -222,6 +223,47 @@ wait_for_window() {
   done
 }
 
+# How many windows are mapped. A popup menu carries no name of its own to
+# search for, so it is found as one window more than before.
+visible_windows() {
+  xdotool search --onlyvisible --name '' 2>/dev/null | wc -l
+}
+
+# wait_for_more_windows COUNT SECONDS: until more than COUNT windows are mapped.
+wait_for_more_windows() {
+  local before=$1 limit=$2 deadline=$((SECONDS + $2))
+  until [ "$(visible_windows)" -gt "$before" ]; do
+    ! app_has_ended || fail "downhill ended while waiting for a new window"
+    [ $SECONDS -lt $deadline ] || fail "no new window within ${limit} s"
+    sleep "$POLL_INTERVAL"
+  done
+}
+
+# answer_save_dialog NAME_PATTERN PATH: types PATH into the save dialog once it
+# has the keyboard (keys sent earlier would reach another window) and saves.
+answer_save_dialog() {
+  local dialog deadline=$((SECONDS + 30))
+  dialog=$(wait_for_window "$1" 30) || exit 1
+  until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ]; do
+    ! app_has_ended || fail "downhill ended while its save dialog opened"
+    [ $SECONDS -lt $deadline ] || fail "the save dialog did not get the keyboard within 30 s"
+    sleep "$POLL_INTERVAL"
+  done
+  xdotool key ctrl+a
+  xdotool type --delay 10 "$2"
+  xdotool key Return
+}
+
+# wait_for_file PATH SECONDS: until PATH exists (it appears whole, renamed into place).
+wait_for_file() {
+  local path=$1 limit=$2 deadline=$((SECONDS + $2))
+  until [ -f "$path" ]; do
+    ! app_has_ended || fail "downhill ended while waiting for $path"
+    [ $SECONDS -lt $deadline ] || fail "no file $path within ${limit} s"
+    sleep "$POLL_INTERVAL"
+  done
+}
+
 # --- Predicates for the waits -------------------------------------------------
 start_scene_drawn() {
   box_is_all "$SILVER" "$SLOPE_FILL_BOX" && box_has "$BLUE" "$CAR_TOP_BOX"
@@ -277,6 +319,35 @@ box_has "$BLUE" "$CAR_END_BOX" || fail "the car is not at the bottom-left corner
 box_has "$BLUE" "$TRACE_START_BOX" || fail "no trace at the corner of the axes"
 box_has "$BLACK" "$SPEED_READOUT_BOX" || fail "no speed read-out after the run"
 echo "run ended; screenshot: $artifacts/after-run.png"
+
+# The run's numbers and its chart out of the window, through the real save
+# dialog. Ctrl+S first: once a dialog has closed, no window manager hands the
+# keyboard back to the main window here, while the context menu needs only the
+# mouse.
+echo "Ctrl+S: saving the run's numbers"
+xdotool key ctrl+s
+answer_save_dialog '^Messwerte speichern$' "$work/rows.csv"
+wait_for_file "$work/rows.csv" 30
+"$(dirname "$app")/downhill-run" --csv "$work/expected.csv" >/dev/null ||
+  fail "downhill-run --csv failed"
+cmp -s "$work/rows.csv" "$work/expected.csv" ||
+  fail "the saved numbers differ from downhill-run --csv"
+
+echo "right click on the chart: Diagramm speichern"
+windows_before=$(visible_windows)
+xdotool mousemove --sync $((origin_x + CHART_X + 300)) $((origin_y + CHART_Y + 200)) click 3
+wait_for_more_windows "$windows_before" 30 # the context menu
+xdotool key Down Down Return
+answer_save_dialog '^Diagramm speichern$' "$work/chart"
+wait_for_file "$work/chart.png" 30 # the dialog adds the suffix
+[ "$(identify -format '%m %wx%h' "$work/chart.png")" = "PNG 691x445" ] ||
+  fail "the saved chart is not a 691 x 445 PNG"
+# The trace's end, in the picture's coordinates: it starts 16 px left of and
+# 1 px above the chart's paint box.
+trace_end_pixels=$(convert "$work/chart.png" -crop "11x11+$((405 + 16))+$((111 + 1))" +repage \
+  -alpha off -depth 8 txt:- | grep -c -F " $BLUE " || true)
+[ "$trace_end_pixels" -gt 0 ] || fail "no trace end in the saved chart"
+cp "$work/chart.png" "$artifacts/saved-chart.png"
 
 echo "clicking Info"
 click_at "$INFO_BUTTON"

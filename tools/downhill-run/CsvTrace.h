@@ -5,14 +5,8 @@
 
 #include <string>
 
-// The column names of the speed trace, one line.
-inline constexpr char CsvHeader[] = "elapsed_s,speed_mps,speed_kmh,distance_m,accel_mps2\n";
-
-// Appends one row of the speed trace for the state `s`, ending in a newline:
-// the shortest texts that read back as the same doubles, with a decimal point.
-void AppendCsvRow(std::string& line, const TSimulationState& s);
-
-// The speed trace as CSV, one row per redraw point of the window. How the file
+// The speed trace as CSV, one row per redraw point of the window, in the
+// form the window saves too (simulation/TraceRows.h). How the file
 // is written (straight, or beside the target and renamed over it only once the
 // run has completed) is the business of OutputFile.
 class CsvTrace {

@@ -1,0 +1,39 @@
+#pragma once
+
+// The rows of the window's latest run, kept so they can be saved as CSV during
+// the run or after it. A row is taken at every redraw of a run, never at the
+// steps in between, so keeping them costs the run nothing it would notice.
+//
+// Which run is "the latest": the one started last. A "Start" during a run
+// nests a new run that resets the motion and the chart's trace; from then on
+// only the new run's rows count, and the outer run, which goes on with the
+// inner one's state once that has ended, adds nothing. "Löschen" drops the
+// rows together with the chart and the read-outs; a run it interrupts adds
+// nothing after that either.
+
+#include "simulation/SimulationState.h"
+#include "simulation/TraceRows.h"
+
+#include <cstdint>
+#include <vector>
+
+class RunRecording {
+public:
+    using RunId = std::uint64_t;
+
+    // Starts the rows of a new run, dropping those of any run before it.
+    RunId BeginRun();
+    // Adds the state as a row if `run` is the latest run and not cleared since.
+    void Record(RunId run, const TSimulationState& s);
+    // Drops the rows; runs begun before record nothing from now on.
+    void Clear();
+
+    const std::vector<TraceRow>& Rows() const { return rows_; }
+
+private:
+    RunId latest_ = 0;
+    std::vector<TraceRow> rows_;
+};
+
+// The window's recording.
+extern RunRecording LatestRun;

@@ -1,0 +1,264 @@
+// The context menu of the chart and the scene and its keys: the chart to the
+// clipboard and to a PNG file, the latest run's rows to a CSV file that reads
+// exactly as downhill-run's.
+
+#include "Pixels.h"
+#include "RunHarness.h"
+#include "simulation/RunRecording.h"
+#include "ui/ChartExport.h"
+#include "ui/SaveFileDialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdlib>
+#include <deque>
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray Slurp(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a message box showed, once one has been closed.
+struct MessageSeen {
+    bool shown = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+};
+
+class Export : public RunningWindow {
+protected:
+    void SetUp() override {
+        RunningWindow::SetUp();
+        LatestRun.Clear();
+        ASSERT_TRUE(dir.isValid());
+        // The save dialog answers with the next queued path, or cancels.
+        SetSaveFileAsker([this](QWidget*, const QString& caption, const QString&, const QString&,
+                                const QString&) {
+            asked.push_back(caption);
+            if (answers.empty()) {
+                return QString();
+            }
+            const QString path = answers.front();
+            answers.pop_front();
+            if (whileDialogOpen) {
+                whileDialogOpen();
+            }
+            return path;
+        });
+    }
+
+    void TearDown() override {
+        SetSaveFileAsker({});
+        RunningWindow::TearDown();
+    }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    // The keys act in the active window; a closed message box leaves none
+    // active on the offscreen platform, where no window manager hands it back.
+    void PressCtrl(Qt::Key key) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), key, Qt::ControlModifier);
+    }
+
+    // Calls `handle` with the next popup or modal window of type T to open.
+    template <class T> static void OnNext(std::function<void(T*)> handle) {
+        auto* poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, poll, [handle, poll] {
+            QWidget* open = QApplication::activePopupWidget();
+            if (open == nullptr) {
+                open = QApplication::activeModalWidget();
+            }
+            if (auto* widget = qobject_cast<T*>(open)) {
+                poll->deleteLater();
+                handle(widget);
+            }
+        });
+        poll->start(10);
+    }
+
+    // Closes the next message box that opens and tells what it said.
+    static std::shared_ptr<MessageSeen> CloseNextMessageBox() {
+        auto seen = std::make_shared<MessageSeen>();
+        OnNext<QMessageBox>([seen](QMessageBox* box) {
+            seen->shown = true;
+            seen->icon = box->icon();
+            seen->text = box->text();
+            box->close();
+        });
+        return seen;
+    }
+
+    // downhill-run's CSV of a descent with the window's default settings.
+    QByteArray CommandLineCsv() const {
+        const QString csv = Path("command-line.csv");
+        const std::string command =
+            std::string(DOWNHILL_RUN) + " --csv '" + csv.toStdString() + "' >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return Slurp(csv);
+    }
+
+    QTemporaryDir dir;
+    std::deque<QString> answers;
+    std::vector<QString> asked;
+    std::function<void()> whileDialogOpen;
+};
+
+TEST_F(Export, RowsSavedDuringAndAfterARunAreDownhillRunsTrace) {
+    const TSimulationState expected = Unattended(SimulationState);
+    answers = {Path("during.csv"), Path("after.csv")};
+    // While the dialog is open the window handles events, and the run waits.
+    double elapsedWhenOpened = -1;
+    double elapsedWhenClosed = -2;
+    whileDialogOpen = [&] {
+        elapsedWhenOpened = SimulationState.Elapsed;
+        QTest::qWait(100);
+        elapsedWhenClosed = SimulationState.Elapsed;
+    };
+    WhenRunning([] { return After(10); }, [this] { PressCtrl(Qt::Key_S); });
+    Start();
+    whileDialogOpen = nullptr;
+    EXPECT_GT(elapsedWhenOpened, 10.0);
+    EXPECT_EQ(elapsedWhenClosed, elapsedWhenOpened);
+    // Nothing of the run was lost to the save.
+    EXPECT_EQ(SimulationState.Elapsed, expected.Elapsed);
+    EXPECT_EQ(SimulationState.Speed, expected.Speed);
+
+    PressCtrl(Qt::Key_S);
+    ASSERT_EQ(asked.size(), 2U);
+    EXPECT_EQ(asked[0], "Messwerte speichern");
+    const QByteArray after = Slurp(Path("after.csv"));
+    EXPECT_EQ(after, CommandLineCsv());
+    EXPECT_TRUE(after.startsWith("elapsed_s,speed_mps,speed_kmh,distance_m,accel_mps2\n0,"));
+    // During the run: the rows so far, whole lines.
+    const QByteArray during = Slurp(Path("during.csv"));
+    EXPECT_GT(during.count('\n'), 50);
+    EXPECT_LT(during.size(), after.size());
+    EXPECT_TRUE(after.startsWith(during));
+    EXPECT_TRUE(during.endsWith('\n'));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3) << "no temporary files left";
+}
+
+TEST_F(Export, RowsAreThoseOfTheLatestRunUntilLoeschen) {
+    // Before any run there is nothing to save, and no dialog opens for it.
+    auto seen = CloseNextMessageBox();
+    PressCtrl(Qt::Key_S);
+    EXPECT_TRUE(seen->shown);
+    EXPECT_EQ(seen->icon, QMessageBox::Information);
+    EXPECT_TRUE(asked.empty());
+
+    // A run started inside a run: its rows alone, from the top; the outer
+    // run's step after the inner one's end adds none.
+    WhenRunning([] { return After(5); }, [this] { Start(); });
+    Start();
+    answers = {Path("nested.csv")};
+    PressCtrl(Qt::Key_S);
+    EXPECT_EQ(Slurp(Path("nested.csv")), CommandLineCsv());
+
+    // "Löschen" drops the rows with the chart and the read-outs.
+    window->Button6->click();
+    answers = {Path("cleared.csv")};
+    seen = CloseNextMessageBox();
+    PressCtrl(Qt::Key_S);
+    EXPECT_TRUE(seen->shown);
+    EXPECT_EQ(asked.size(), 1U);
+    EXPECT_FALSE(QFileInfo::exists(Path("cleared.csv")));
+}
+
+TEST_F(Export, CopiedAndSavedChartIsTheChartOnScreen) {
+    Start();
+    QGuiApplication::clipboard()->clear();
+    PressCtrl(Qt::Key_C);
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+
+    // The chart picture and its paint box together, as the window shows them,
+    // but without the scale arrows and their frames lying over them.
+    const QRect area = window->Image3->geometry().united(window->PaintBox2->geometry());
+    ASSERT_EQ(copied.size(), area.size());
+    const QImage shown = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    QRegion controls;
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != window->Image3 && child != window->PaintBox2 && child->isVisible()) {
+            controls += child->geometry().translated(-area.topLeft());
+        }
+    }
+    int compared = 0;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            if (!controls.contains(QPoint(x, y))) {
+                ASSERT_EQ(Rgb(copied, x, y), Rgb(shown, x, y)) << x << "," << y;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, area.width() * area.height() * 9 / 10);
+    // The run's trace is in it, and the chart's label at the left edge.
+    EXPECT_GT(CountColor(copied, copied.rect(), QColor(0, 0, 255)), 300);
+    EXPECT_EQ(Rgb(copied, 0, 0), window->palette().color(QPalette::Window).rgb());
+
+    // "Diagramm speichern …" from the scene's context menu: the same picture.
+    answers = {Path("chart.png")};
+    QStringList entries;
+    OnNext<QMenu>([&entries](QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            entries << action->text() + "\t" + action->shortcut().toString();
+        }
+        menu->close();
+        menu->actions().at(1)->trigger();
+    });
+    // Through the window, as the window system delivers it, so the toolkit
+    // turns the right button into a context menu request.
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                      window->PaintBox1->mapTo(window.get(), QPoint(500, 100)));
+    ASSERT_TRUE(QTest::qWaitFor([&entries] { return !entries.empty(); }, 2000));
+    EXPECT_EQ(entries, (QStringList{"Diagramm kopieren\tCtrl+C", "Diagramm speichern …\t",
+                                    "Messwerte speichern …\tCtrl+S"}));
+    EXPECT_EQ(QImage(Path("chart.png")).convertToFormat(QImage::Format_RGB32), copied);
+}
+
+TEST_F(Export, AFailedSaveShowsWhyAndLeavesNothing) {
+    Start();
+    ASSERT_EQ(::mkfifo(Path("pipe").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    struct Case {
+        const char* target;
+        Qt::Key key; // Ctrl+key, or the menu's "Diagramm speichern …" without a key
+    };
+    for (const Case& c :
+         {Case{"no/such/folder/rows.csv", Qt::Key_S}, Case{"folder", Qt::Key_S},
+          Case{"pipe", Qt::Key_S}, Case{"no/such/folder/chart.png", Qt::Key_unknown},
+          Case{"pipe", Qt::Key_unknown}}) {
+        SCOPED_TRACE(c.target);
+        answers = {Path(c.target)};
+        auto seen = CloseNextMessageBox();
+        if (c.key != Qt::Key_unknown) {
+            PressCtrl(c.key);
+        } else {
+            window->PaintBox2->actions().at(1)->trigger();
+        }
+        EXPECT_TRUE(seen->shown);
+        EXPECT_EQ(seen->icon, QMessageBox::Critical);
+        EXPECT_TRUE(seen->text.contains(QDir::toNativeSeparators(Path(c.target))))
+            << seen->text.toStdString();
+        EXPECT_EQ(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            (QStringList{"folder", "pipe"}));
+        EXPECT_TRUE(QDir(Path("folder")).isEmpty());
+        EXPECT_FALSE(QFileInfo(Path("pipe")).isFile());
+    }
+}
+
+} // namespace
