@@ -7,6 +7,7 @@
 
 #include "chart/ChartDrawing.h"
 #include "platform/Application.h"
+#include "platform/PresentationPacer.h"
 #include "scene/FrameBuffers.h"
 #include "scene/SceneDrawing.h"
 #include "simulation/DescentLoop.h"
@@ -35,7 +36,11 @@ public:
           // at once, so every step still sees the slider's current position,
           // without a call into the toolkit at each of millions of steps.
           simSpeedFollower_(QObject::connect(form.ScrollBar5, &QScrollBar::valueChanged,
-                                             [this](int position) { simSpeed_ = position; })) {
+                                             [this](int position) { simSpeed_ = position; })),
+          // The pictures change at every pixel the car moves, hundreds of times
+          // a second; the screen is shown the latest of them at a display's
+          // pace, and at once when the run pauses or ends.
+          pacer_(form.window()) {
         sincePump_.start();
     }
     ~WindowRunHost() { QObject::disconnect(simSpeedFollower_); }
@@ -53,7 +58,7 @@ public:
         PresentFrame();
         RestoreSlopeBackground();
         PlotSpeedPoint();
-        PumpMessages();
+        PumpMessages(pacer_);
         ShowReadouts();
         sincePump_.restart();
     }
@@ -62,7 +67,7 @@ public:
         if (--untilClockCheck_ == 0) {
             untilClockCheck_ = StepsBetweenClockChecks;
             if (sincePump_.elapsed() >= MaxMillisecondsWithoutPump) {
-                PumpMessages();
+                PumpMessages(pacer_);
                 sincePump_.restart();
             }
         }
@@ -73,6 +78,7 @@ public:
 private:
     std::int32_t simSpeed_;
     QMetaObject::Connection simSpeedFollower_;
+    PresentationPacer pacer_;
     QElapsedTimer sincePump_;
     std::int32_t untilClockCheck_ = StepsBetweenClockChecks;
 };
@@ -92,9 +98,11 @@ int RunsInProgress() {
     return runsInProgress;
 }
 
-void PumpMessages() {
+void PumpMessages(PresentationPacer& pacer) {
+    pacer.PresentIfDue();
     Application::ProcessMessages();
     while (SimulationState.Paused) {
+        pacer.Present();
         Application::WaitForMessage();
     }
 }

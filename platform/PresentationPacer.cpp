@@ -1,0 +1,52 @@
+#include "platform/PresentationPacer.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+// Qt collects every change of a window's widgets into one repaint, asked for
+// by an UpdateRequest event to the window; handling it paints the changed
+// widgets and pushes the result to the window system. Holding that event back
+// holds back the push, and sending it later paints everything that changed in
+// between, once.
+PresentationPacer::PresentationPacer(QWidget* window) : window_(window) {
+    window_->installEventFilter(this);
+    sincePresent_.start();
+}
+
+PresentationPacer::~PresentationPacer() {
+    Present();
+    if (!window_.isNull()) {
+        window_->removeEventFilter(this);
+    }
+}
+
+void PresentationPacer::PresentIfDue() {
+    if (held_ && sincePresent_.nsecsElapsed() >= FrameIntervalNanoseconds) {
+        Present();
+    }
+}
+
+void PresentationPacer::Present() {
+    if (!held_ || window_.isNull()) {
+        return;
+    }
+    held_ = false;
+    presenting_ = true;
+    QEvent update(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window_, &update);
+    presenting_ = false;
+    sincePresent_.restart();
+}
+
+bool PresentationPacer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_ || event->type() != QEvent::UpdateRequest || presenting_) {
+        return false;
+    }
+    if (sincePresent_.nsecsElapsed() < FrameIntervalNanoseconds) {
+        held_ = true;
+        return true;
+    }
+    held_ = false;
+    sincePresent_.restart();
+    return false;
+}
