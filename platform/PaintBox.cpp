@@ -1,17 +1,13 @@
 #include "platform/PaintBox.h"
 
+#include "platform/PicturePainting.h"
 #include "platform/ResizedPicture.h"
 
 #include <QEvent>
 #include <QPaintEvent>
-#include <QPainter>
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
-    // One pixel more on each side: at a fractional scale factor the changed
-    // pixels' edges fall inside screen pixels, which would otherwise keep a
-    // sliver of the old picture (a trail behind the moving car).
-    canvas_.SetChangeListener(
-        [this](const QRect& changed) { update(changed.adjusted(-1, -1, 1, 1)); });
+    canvas_.SetChangeListener([this](const QRect& changed) { update(RepaintRectFor(changed)); });
     MatchBackingToSize();
 }
 
@@ -42,18 +38,7 @@ const QImage& PaintBox::backing() const {
 
 void PaintBox::paintEvent(QPaintEvent* event) {
     MatchBackingToSize();
-    QPainter painter(this);
-    // The drawing is kept at the widget's own size in logical pixels and
-    // scaled to the screen's pixels here, as one picture: the painter clips it
-    // to the region asked for, so neighbouring repaints meet without seams. At
-    // scale factors of 1 and above every drawn pixel becomes a block of screen
-    // pixels (sharp at whole factors; at fractional ones some rows and columns
-    // are a screen pixel wider than others). Below 1 screen pixels are averaged
-    // instead, so thin lines thin out rather than drop out.
-    const bool shrunk = painter.deviceTransform().m11() < 1.0;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, shrunk);
-    painter.setClipRegion(event->region());
-    painter.drawImage(QPoint(0, 0), backing_);
+    PaintPicture(*this, *event, backing_);
 }
 
 void PaintBox::resizeEvent(QResizeEvent* event) {
