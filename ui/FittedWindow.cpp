@@ -1,5 +1,6 @@
 #include "ui/FittedWindow.h"
 
+#include "platform/ImageHolder.h"
 #include "ui/Unit1.h"
 
 #include <QCloseEvent>
@@ -31,6 +32,8 @@ FittedWindow::FittedWindow(TForm1& form, double largestScale)
     form.hide();
     form.resize(layout_);
     proxy_ = scene->addWidget(&form);
+    // A form shown before keeps its place on the screen as its position.
+    proxy_->setPos(0, 0);
     // Shown inside the scene only; from now on the form's own hiding means
     // it was closed.
     form.show();
@@ -44,8 +47,15 @@ FittedWindow::~FittedWindow() {
 }
 
 QSize FittedWindow::LayoutSize(const QWidget& form) {
-    const QRect controls = form.childrenRect();
-    return {controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.top()};
+    // Every control that may be shown, the hidden info panel among them, but
+    // not the hidden holders of pictures that are only copied from.
+    QRect controls;
+    for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!(child->isHidden() && qobject_cast<const ImageHolder*>(child) != nullptr)) {
+            controls |= child->geometry();
+        }
+    }
+    return {controls.right() + 1, controls.bottom() + 1};
 }
 
 void FittedWindow::resizeEvent(QResizeEvent* event) {

@@ -22,8 +22,7 @@ public:
     // Hands the form back, unshown, to whoever owns it.
     ~FittedWindow() override;
 
-    // The form's controls' extent, from the window's corner, with the same
-    // margin on the right and at the bottom as at the left.
+    // The extent of the form's controls, from the window's corner.
     static QSize LayoutSize(const QWidget& form);
     // The scale the form is shown at.
     double Scale() const { return scale_; }
