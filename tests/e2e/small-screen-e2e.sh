@@ -82,6 +82,11 @@ settled_window() {
   [ "$client_w" -lt "$LAYOUT_W" ] || [ "$client_h" -lt "$LAYOUT_H" ]
 }
 
+# openbox runs and has announced itself on the root window.
+wm_ready() {
+  kill -0 "$1" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
 run_case() {
   local width=$1 height=$2 strip=$3
   case_name="${width}x${height}-strip${strip}"
@@ -96,11 +101,20 @@ run_case() {
 
   sed "/<margins>/,/<\/margins>/ s|<bottom>[0-9]*</bottom>|<bottom>$strip</bottom>|" \
     /etc/xdg/openbox/rc.xml >"$work/rc.xml"
-  openbox --config-file "$work/rc.xml" >/dev/null 2>&1 &
-  local wm_pid=$!
-  pids+=("$wm_pid")
-  wait_for 30 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"
-  wait_for 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox not ready"
+  # openbox gives up when it cannot take over the screen at once (a new X
+  # server on a display number just freed); it is started again then.
+  local wm_pid="" attempt
+  for attempt in 1 2 3; do
+    openbox --config-file "$work/rc.xml" >>"$artifacts/openbox.log" 2>&1 &
+    wm_pid=$!
+    pids+=("$wm_pid")
+    if wait_for 20 wm_ready "$wm_pid"; then
+      break
+    fi
+    kill "$wm_pid" 2>/dev/null || true
+    wm_pid=""
+  done
+  [ -n "$wm_pid" ] || fail "openbox did not take over the screen"
 
   mkdir -p -m 700 "$work/runtime"
   env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb \
