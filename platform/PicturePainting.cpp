@@ -9,7 +9,10 @@ void PaintPicture(QWidget& widget, const QPaintEvent& event, const QImage& pictu
     const bool shrunk = painter.deviceTransform().m11() < 1.0;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, shrunk);
     painter.setClipRegion(event.region());
-    painter.drawImage(QPoint(0, 0), picture);
+    // Only the part asked for is drawn, with a pixel to spare on each side so
+    // that pixels cut by the scaled part's edge lie outside the clip.
+    const QRectF part = event.region().boundingRect().adjusted(-1, -1, 1, 1) & picture.rect();
+    painter.drawImage(part, picture, part);
 }
 
 QRect RepaintRectFor(const QRect& changed) {

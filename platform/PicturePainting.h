@@ -10,8 +10,8 @@ class QWidget;
 // logical pixels, shows it on screens of any scale factor.
 
 // Paints the picture at the widget's corner, scaled to the screen's pixels as
-// one picture: the painter clips it to the region asked for, so neighbouring
-// repaints meet without seams. At scale factors of 1 and above every picture
+// one picture: each part repainted is mapped exactly as the whole would be, so
+// neighbouring repaints meet without seams. At scale factors of 1 and above every picture
 // pixel becomes a block of screen pixels (sharp at whole factors; at
 // fractional ones some rows and columns are a screen pixel wider than others).
 // Below 1 screen pixels are averaged instead, so thin lines thin out rather
