@@ -2,13 +2,31 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 
 // Qt collects every change of a window's widgets into one repaint, asked for
 // by an UpdateRequest event to the window; handling it paints the changed
 // widgets and pushes the result to the window system. Holding that event back
 // holds back the push, and sending it later paints everything that changed in
 // between, once.
-PresentationPacer::PresentationPacer(QWidget* window) : window_(window) {
+namespace {
+
+// The window that is on the screen: the widget's own, or, for a widget shown
+// inside a graphics view (scaled down, say), the view's.
+QWidget* ShownWindowOf(QWidget* widget) {
+    QWidget* window = widget->window();
+    const QGraphicsProxyWidget* proxy = window->graphicsProxyWidget();
+    if (proxy != nullptr && proxy->scene() != nullptr && !proxy->scene()->views().isEmpty()) {
+        return proxy->scene()->views().constFirst()->window();
+    }
+    return window;
+}
+
+} // namespace
+
+PresentationPacer::PresentationPacer(QWidget* widget) : window_(ShownWindowOf(widget)) {
     window_->installEventFilter(this);
     sincePresent_.start();
 }

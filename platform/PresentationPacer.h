@@ -19,7 +19,8 @@ public:
     // A display shows at least 60 frames a second.
     static constexpr qint64 FrameIntervalNanoseconds = 1'000'000'000 / 60;
 
-    explicit PresentationPacer(QWidget* window);
+    // Holds the window that shows `widget` on the screen.
+    explicit PresentationPacer(QWidget* widget);
     ~PresentationPacer() override;
     PresentationPacer(const PresentationPacer&) = delete;
     PresentationPacer& operator=(const PresentationPacer&) = delete;

@@ -40,7 +40,7 @@ public:
           // The pictures change at every pixel the car moves, hundreds of times
           // a second; the screen is shown the latest of them at a display's
           // pace, and at once when the run pauses or ends.
-          pacer_(form.window()) {
+          pacer_(&form) {
         sincePump_.start();
     }
     ~WindowRunHost() { QObject::disconnect(simSpeedFollower_); }

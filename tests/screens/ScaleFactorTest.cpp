@@ -177,6 +177,21 @@ TEST_P(Fitted, ShowsEveryControlScaledAndPassesClicksOn) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_P(Fitted, ScreenShowsTheEndOfARun) {
+    if (window->devicePixelRatioF() != 1.0) {
+        GTEST_SKIP() << "runs at Qt's scale factor 1";
+    }
+    const double scale = GetParam();
+    FittedWindow fitted(*window, scale);
+    fitted.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fitted));
+    window->Button1->click();
+    QCoreApplication::processEvents();
+    // The car at the bottom of the slope and the whole trace, as the form
+    // paints them, on the screen.
+    ExpectControlsOnScreen(*window, ScreenOf(fitted), scale);
+}
+
 TEST_P(Fitted, ShrinksFurtherToFitItsWindow) {
     const double scale = GetParam();
     FittedWindow fitted(*window, 1.0);
