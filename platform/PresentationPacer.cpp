@@ -45,7 +45,9 @@ void PresentationPacer::PresentIfDue() {
 }
 
 void PresentationPacer::Present() {
-    if (!held_ || window_.isNull()) {
+    // Also when nothing was held back: a repaint let through may still wait
+    // in the event queue.
+    if (window_.isNull()) {
         return;
     }
     held_ = false;

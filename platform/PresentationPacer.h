@@ -28,7 +28,7 @@ public:
     // Shows a held-back picture once a frame interval has passed; call it
     // before handling events.
     void PresentIfDue();
-    // Shows a held-back picture now.
+    // Brings the screen up to date now.
     void Present();
 
 protected:
