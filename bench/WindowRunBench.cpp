@@ -1,6 +1,10 @@
-// The window's side of a run, offscreen: one redraw, a whole default run in
-// the window against the same descent without a window, and how long the
-// window goes without handling events in runs where the car hardly moves.
+// The window's side of a run: one redraw, a whole default run in the window
+// against the same descent through downhill-run, how long the window goes
+// without handling events in runs where the car hardly moves, and the time
+// from a process start to the window's first painted frame.
+//
+// Offscreen unless QT_QPA_PLATFORM says otherwise; bench/window-bench-x11.sh
+// runs it on the X11 platform under a private Xvfb.
 
 #include "assets/EmbeddedFonts.h"
 #include "chart/ChartDrawing.h"
@@ -12,16 +16,40 @@
 #include "ui/Unit1.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
 std::unique_ptr<TForm1> window;
+
+constexpr const char* FirstFrameFlag = "--first-frame-only";
+
+// Opens the window as the program does and ends the process as soon as the
+// start scene (drawn by the first activation) has been painted to the window.
+int FirstFrameOnly() {
+    window = std::make_unique<TForm1>();
+    struct ScenePainted : QObject {
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+            if (event->type() == QEvent::Paint && SimulationState.TimeScale != 0) {
+                // Queued, so the painted picture is pushed to the screen first.
+                QMetaObject::invokeMethod(
+                    this, [] { std::_Exit(0); }, Qt::QueuedConnection);
+            }
+            return false;
+        }
+    } scenePainted;
+    window->PaintBox1->installEventFilter(&scenePainted);
+    window->showMaximized();
+    window->activateWindow();
+    return Application::exec();
+}
 
 void OpenWindow() {
     SimulationState = TSimulationState{};
@@ -55,23 +83,30 @@ void Redraw(benchmark::State& state) {
     window.reset();
 }
 
-void DefaultRunInTheWindow(benchmark::State& state) {
+// The whole default run in the window and the same descent through
+// downhill-run, the command-line companion (its process start is a few
+// milliseconds of it), taken in turns so that both see the same load.
+void DefaultRunWindowAgainstDownhillRun(benchmark::State& state) {
     OpenWindow();
-    for (auto _ : state) {
-        window->Button1->click();
-    }
-    window.reset();
-}
-
-// The same descent through downhill-run, the command-line companion (the
-// process start is a few milliseconds of it).
-void DefaultRunThroughDownhillRun(benchmark::State& state) {
     const std::string command = std::string(DOWNHILL_RUN) + " >/dev/null";
+    double windowSeconds = 0;
+    double commandLineSeconds = 0;
     for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        window->Button1->click();
+        windowSeconds += clock.nsecsElapsed() / 1e9;
+        clock.restart();
         if (std::system(command.c_str()) != 0) {
             state.SkipWithError("downhill-run failed");
         }
+        commandLineSeconds += clock.nsecsElapsed() / 1e9;
     }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["window_s"] = windowSeconds / runs;
+    state.counters["downhill_run_s"] = commandLineSeconds / runs;
+    state.counters["ratio"] = windowSeconds / commandLineSeconds;
+    window.reset();
 }
 
 // Starts a run, lets it go for a while, stops it with "Löschen", and reports
@@ -110,10 +145,22 @@ void FiveKmAtSlowestSpeed(benchmark::State& state) {
 }
 
 BENCHMARK(Redraw)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DefaultRunInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(DefaultRunThroughDownhillRun)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(DefaultRunWindowAgainstDownhillRun)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(StalledRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FiveKmAtSlowestSpeed)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// This program started again as the window alone (see FirstFrameOnly): from
+// the process start to the first frame that shows the start scene.
+void ProcessStartToFirstFrame(benchmark::State& state) {
+    const std::string command =
+        QCoreApplication::applicationFilePath().toStdString() + " " + FirstFrameFlag;
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("the window did not paint its first frame");
+        }
+    }
+}
+BENCHMARK(ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
@@ -122,8 +169,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     Application app(argc, argv);
-    Application::setQuitOnLastWindowClosed(false);
     InstallEmbeddedFonts();
+    if (argc == 2 && std::string(argv[1]) == FirstFrameFlag) {
+        return FirstFrameOnly();
+    }
+    Application::setQuitOnLastWindowClosed(false);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,11 +1,12 @@
 #include "platform/ImageHolder.h"
 
+#include "platform/PicturePainting.h"
+
 #include <QPaintEvent>
-#include <QPainter>
 
 ImageHolder::ImageHolder(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    picture_.SetChangeListener([this](const QRect& changed) { update(changed); });
+    picture_.SetChangeListener([this](const QRect& changed) { update(RepaintRectFor(changed)); });
 }
 
 Bitmap& ImageHolder::Picture() {
@@ -24,6 +25,5 @@ void ImageHolder::paintEvent(QPaintEvent* event) {
     if (picture_.image().isNull()) {
         return;
     }
-    QPainter painter(this);
-    painter.drawImage(event->rect(), picture_.image(), event->rect());
+    PaintPicture(*this, *event, picture_.image());
 }

@@ -1,13 +1,13 @@
 #include "platform/PaintBox.h"
 
+#include "platform/PicturePainting.h"
 #include "platform/ResizedPicture.h"
 
 #include <QEvent>
 #include <QPaintEvent>
-#include <QPainter>
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
-    canvas_.SetChangeListener([this](const QRect& changed) { update(changed); });
+    canvas_.SetChangeListener([this](const QRect& changed) { update(RepaintRectFor(changed)); });
     MatchBackingToSize();
 }
 
@@ -38,8 +38,7 @@ const QImage& PaintBox::backing() const {
 
 void PaintBox::paintEvent(QPaintEvent* event) {
     MatchBackingToSize();
-    QPainter painter(this);
-    painter.drawImage(event->rect(), backing_, event->rect());
+    PaintPicture(*this, *event, backing_);
 }
 
 void PaintBox::resizeEvent(QResizeEvent* event) {

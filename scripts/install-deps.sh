@@ -10,6 +10,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool x11-apps imagemagick
+  openbox x11-utils
 )
 
 missing=()

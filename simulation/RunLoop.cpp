@@ -7,6 +7,7 @@
 
 #include "chart/ChartDrawing.h"
 #include "platform/Application.h"
+#include "platform/PresentationPacer.h"
 #include "scene/FrameBuffers.h"
 #include "scene/SceneDrawing.h"
 #include "simulation/DescentLoop.h"
@@ -40,7 +41,11 @@ public:
           // at once, so every step still sees the slider's current position,
           // without a call into the toolkit at each of millions of steps.
           simSpeedFollower_(QObject::connect(form.ScrollBar5, &QScrollBar::valueChanged,
-                                             [this](int position) { simSpeed_ = position; })) {
+                                             [this](int position) { simSpeed_ = position; })),
+          // The pictures change at every pixel the car moves, hundreds of times
+          // a second; the screen is shown the latest of them at a display's
+          // pace, and at once when the run pauses or ends.
+          pacer_(&form) {
         sincePump_.start();
     }
     ~WindowRunHost() { QObject::disconnect(simSpeedFollower_); }
@@ -59,7 +64,7 @@ public:
         PresentFrame();
         RestoreSlopeBackground();
         PlotSpeedPoint();
-        PumpMessages();
+        PumpMessages(pacer_);
         ShowReadouts();
         sincePump_.restart();
     }
@@ -68,7 +73,7 @@ public:
         if (--untilClockCheck_ == 0) {
             untilClockCheck_ = StepsBetweenClockChecks;
             if (sincePump_.elapsed() >= MaxMillisecondsWithoutPump) {
-                PumpMessages();
+                PumpMessages(pacer_);
                 sincePump_.restart();
             }
         }
@@ -88,6 +93,7 @@ public:
 private:
     std::int32_t simSpeed_;
     QMetaObject::Connection simSpeedFollower_;
+    PresentationPacer pacer_;
     QElapsedTimer sincePump_;
     std::int32_t untilClockCheck_ = StepsBetweenClockChecks;
     // Redraw takes this run's row first, before a run nested in the pump can move the state.
@@ -109,9 +115,11 @@ int RunsInProgress() {
     return runsInProgress;
 }
 
-void PumpMessages() {
+void PumpMessages(PresentationPacer& pacer) {
+    pacer.PresentIfDue();
     Application::ProcessMessages();
     while (SimulationState.Paused) {
+        pacer.Present();
         Application::WaitForMessage();
     }
 }

@@ -12,6 +12,10 @@ int RunsInProgress();
 // rolling friction is fixed anew, as for a new run, without another level.
 constexpr int MaxNestedRuns = 100;
 
+class PresentationPacer;
+
 // Lets waiting events run and, while the run is paused, waits for more. Blocks
 // between events instead of spinning, so a paused run costs no processor time.
-void PumpMessages();
+// The screen is brought up to date before a wait and otherwise at the pacer's
+// pace.
+void PumpMessages(PresentationPacer& pacer);

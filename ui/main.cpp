@@ -1,10 +1,14 @@
 #include "assets/EmbeddedFonts.h"
 #include "platform/Application.h"
+#include "ui/FittedWindow.h"
 #include "ui/Unit1.h"
 
 #include <memory>
 
 int main(int argc, char** argv) {
+    // Qt's widgets cannot shrink below one screen pixel per logical pixel;
+    // such a factor is applied by the program's own scaled window instead.
+    const double askedScale = TakeScaleFactorBelowOne();
     Application app(argc, argv);
     InstallEmbeddedFonts();
 
@@ -12,10 +16,10 @@ int main(int argc, char** argv) {
     // until exec() has returned, since a run may still be going on inside a
     // handler when it is closed.
     const std::unique_ptr<TForm1> window(new TForm1);
-    window->showMaximized();
-    // Without a window manager (a bare X server, say) a new window is not
-    // activated by itself, and the start-up drawing waits for the first
-    // activation; asking for it costs nothing where a window manager does it.
-    window->activateWindow();
+    // Shown maximized, and activated: without a window manager (a bare X
+    // server, say) a new window is not activated by itself, and the start-up
+    // drawing waits for the first activation. On a screen too small for the
+    // layout the window is shown scaled down to fit.
+    const ScreenFit shown(*window, askedScale);
     return Application::exec();
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+// Limits how often a window pushes its picture to the screen while a loop
+// draws into it far more often than a display can show. Widgets still draw
+// every change into their own pictures; only the window's repaint requests are
+// held back until a frame interval has passed since the last one shown. While
+// one pacer holds a window, Present() shows whatever was held back, so the
+// screen never stays behind the window's state once the loop rests, waits or
+// ends; the destructor does the same.
+class PresentationPacer : public QObject {
+    Q_OBJECT
+
+public:
+    // A display shows at least 60 frames a second.
+    static constexpr qint64 FrameIntervalNanoseconds = 1'000'000'000 / 60;
+
+    // Holds the window that shows `widget` on the screen.
+    explicit PresentationPacer(QWidget* widget);
+    ~PresentationPacer() override;
+    PresentationPacer(const PresentationPacer&) = delete;
+    PresentationPacer& operator=(const PresentationPacer&) = delete;
+
+    // Shows a held-back picture once a frame interval has passed; call it
+    // before handling events.
+    void PresentIfDue();
+    // Brings the screen up to date now.
+    void Present();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> window_;
+    QElapsedTimer sincePresent_;
+    bool held_ = false;
+    bool presenting_ = false;
+};

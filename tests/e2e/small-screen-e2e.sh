@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# The real window on screens smaller than its layout, under a window manager
+# (openbox, started here): 1024 x 768 and 1366 x 768, each with and without a
+# 48-pixel panel strip reserved at the bottom. The window must show scaled
+# down with its frame (and so its close box) on the work area, the start scene
+# drawn, and the controls at the bottom right answering clicks: "Info" shows
+# the explanation sheet, "X" hides it, "ENDE" ends the program.
+#
+# Usage: small-screen-e2e.sh <path to downhill> <directory for screenshots>
+set -euo pipefail
+app=$1
+artifacts=$2
+mkdir -p "$artifacts"
+
+# The layout's extent in logical pixels and points inside it (form
+# coordinates): "Info", "ENDE", "X" of the sheet, a spot of the slope's silver
+# fill and of the sheet's white margin.
+readonly LAYOUT_W=1018 LAYOUT_H=785
+readonly INFO="955 702" END="955 734" CLOSE_SHEET="992 341"
+readonly SLOPE_FILL="888 268" SHEET_MARGIN="800 342"
+readonly STRIP=48
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/downhill-small.XXXXXX")
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  [ -f "$work/shot.png" ] && cp "$work/shot.png" "$artifacts/failure-$case_name.png"
+  [ -f "$work/app.log" ] && cat "$work/app.log" >&2
+  exit 1
+}
+
+# wait_for SECONDS COMMAND...: polls until COMMAND succeeds.
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.2
+  done
+}
+
+colour_at() { # "X Y" in form coordinates -> #RRGGBB on the latest screenshot
+  local x y
+  read -r x y <<<"$1"
+  convert "$work/shot.png" -crop "1x1+$(screen_x "$x")+$(screen_y "$y")" -depth 8 txt:- |
+    grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+screen_x() { echo $((client_x + ($1 * scale_milli + 500) / 1000)); }
+screen_y() { echo $((client_y + ($1 * scale_milli + 500) / 1000)); }
+shoot() { import -silent -window root "$work/shot.png"; }
+click() {
+  local x y
+  read -r x y <<<"$1"
+  xdotool mousemove --sync "$(screen_x "$x")" "$(screen_y "$y")" click 1
+}
+app_running() { kill -0 "$app_pid" 2>/dev/null && [ "$(ps -o stat= -p "$app_pid")" != Z ]; }
+shows() { shoot; [ "$(colour_at "$1")" = "$2" ]; }
+lacks() { shoot; [ "$(colour_at "$1")" != "$2" ]; }
+
+# The program has moved its form into the scaled-down window: two windows
+# named Form1, of which only that one is shown. Sets its client geometry.
+settled_window() {
+  local ids all
+  all=$(xdotool search --name '^Form1$' 2>/dev/null) || return 1
+  ids=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null) || return 1
+  [ "$(wc -l <<<"$all")" -eq 2 ] && [ "$(wc -l <<<"$ids")" -eq 1 ] || return 1
+  window=$ids
+  local info
+  info=$(xwininfo -id "$window")
+  client_x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  client_y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  client_w=$(awk '/Width:/ {print $2}' <<<"$info")
+  client_h=$(awk '/Height:/ {print $2}' <<<"$info")
+  [ "$client_w" -lt "$LAYOUT_W" ] || [ "$client_h" -lt "$LAYOUT_H" ]
+}
+
+# openbox runs and has announced itself on the root window.
+wm_ready() {
+  kill -0 "$1" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
+run_case() {
+  local width=$1 height=$2 strip=$3
+  case_name="${width}x${height}-strip${strip}"
+  echo "--- $case_name"
+  local display_file="$work/display"
+  rm -f "$display_file"
+  Xvfb -displayfd 5 -screen 0 "${width}x${height}x24" -dpi 96 -nolisten tcp 5>"$display_file" 2>/dev/null &
+  local xvfb_pid=$!
+  pids+=("$xvfb_pid")
+  wait_for 30 test -s "$display_file" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$display_file")"
+
+  sed "/<margins>/,/<\/margins>/ s|<bottom>[0-9]*</bottom>|<bottom>$strip</bottom>|" \
+    /etc/xdg/openbox/rc.xml >"$work/rc.xml"
+  # openbox gives up when it cannot take over the screen at once (a new X
+  # server on a display number just freed); it is started again then.
+  local wm_pid="" attempt
+  for attempt in 1 2 3; do
+    openbox --config-file "$work/rc.xml" >>"$artifacts/openbox.log" 2>&1 &
+    wm_pid=$!
+    pids+=("$wm_pid")
+    if wait_for 20 wm_ready "$wm_pid"; then
+      break
+    fi
+    kill "$wm_pid" 2>/dev/null || true
+    wm_pid=""
+  done
+  [ -n "$wm_pid" ] || fail "openbox did not take over the screen"
+
+  mkdir -p -m 700 "$work/runtime"
+  env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb \
+    XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8 "$app" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  pids+=("$app_pid")
+
+  wait_for 60 settled_window || { shoot; fail "no window scaled down to fit"; }
+  # The whole layout at the largest scale that fits the client area.
+  scale_milli=$(( (client_w * 1000 / LAYOUT_W) < (client_h * 1000 / LAYOUT_H) ?
+                  (client_w * 1000 / LAYOUT_W) : (client_h * 1000 / LAYOUT_H) ))
+  echo "client ${client_w}x${client_h} at ($client_x, $client_y), scale ${scale_milli}/1000"
+
+  # The frame lies within the work area: the screen less the strip.
+  local left right top bottom
+  read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
+  [ "$((client_x - left))" -ge 0 ] && [ "$((client_y - top))" -ge 0 ] ||
+    fail "frame starts off the screen"
+  [ "$((client_x + client_w + right))" -le "$width" ] || fail "frame's right edge off the screen"
+  [ "$((client_y + client_h + bottom))" -le "$((height - strip))" ] ||
+    fail "frame reaches into the reserved strip or off the screen"
+  [ "$top" -gt 0 ] || fail "no title bar (and so no close box)"
+
+  wait_for 30 shows "$SLOPE_FILL" "#C0C0C0" || fail "the start scene is not drawn"
+  cp "$work/shot.png" "$artifacts/$case_name-start.png"
+  click "$INFO"
+  wait_for 30 shows "$SHEET_MARGIN" "#FFFFFF" || fail "Info did not show the sheet"
+  cp "$work/shot.png" "$artifacts/$case_name-info.png"
+  click "$CLOSE_SHEET"
+  wait_for 30 lacks "$SHEET_MARGIN" "#FFFFFF" || fail "X did not hide the sheet"
+  click "$END"
+  wait_for 30 sh -c "! kill -0 $app_pid 2>/dev/null || [ \"\$(ps -o stat= -p $app_pid)\" = Z ]" ||
+    fail "ENDE did not end the program"
+  local status=0
+  wait "$app_pid" || status=$?
+  [ "$status" -eq 0 ] || fail "downhill exited with status $status"
+  kill "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+  wait "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+}
+
+run_case 1024 768 0
+run_case 1024 768 "$STRIP"
+run_case 1366 768 0
+run_case 1366 768 "$STRIP"
+echo PASS

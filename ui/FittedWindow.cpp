@@ -1,0 +1,133 @@
+#include "ui/FittedWindow.h"
+
+#include "platform/ImageHolder.h"
+#include "ui/Unit1.h"
+
+#include <QCloseEvent>
+#include <QGraphicsProxyWidget>
+#include <QMetaObject>
+#include <QScreen>
+#include <QtGlobal>
+#include <algorithm>
+
+FittedWindow::FittedWindow(TForm1& form, double largestScale)
+    : form_(form), layout_(LayoutSize(form)), largestScale_(largestScale) {
+    setWindowTitle(form.windowTitle());
+    setWindowIcon(form.windowIcon());
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Pictures and text shrink smoothly; the margin beyond the layout has the
+    // form's own colour.
+    setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    setBackgroundBrush(form.palette().color(QPalette::Window));
+    // Only what changed is drawn again while the car moves.
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    setMinimumSize(200, 150);
+
+    auto* scene = new QGraphicsScene(this);
+    scene->setSceneRect(0, 0, layout_.width(), layout_.height());
+    setScene(scene);
+    form.hide();
+    form.resize(layout_);
+    proxy_ = scene->addWidget(&form);
+    // A form shown before keeps its place on the screen as its position.
+    proxy_->setPos(0, 0);
+    // Shown inside the scene only; from now on the form's own hiding means
+    // it was closed.
+    form.show();
+    form.installEventFilter(this);
+    resize(layout_);
+}
+
+FittedWindow::~FittedWindow() {
+    form_.removeEventFilter(this);
+    proxy_->setWidget(nullptr);
+}
+
+QSize FittedWindow::LayoutSize(const QWidget& form) {
+    // Every control that may be shown, the hidden info panel among them, but
+    // not the hidden holders of pictures that are only copied from.
+    QRect controls;
+    for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!(child->isHidden() && qobject_cast<const ImageHolder*>(child) != nullptr)) {
+            controls |= child->geometry();
+        }
+    }
+    return {controls.right() + 1, controls.bottom() + 1};
+}
+
+void FittedWindow::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    const QSize room = viewport()->size();
+    scale_ = std::min({largestScale_, room.width() / double(layout_.width()),
+                       room.height() / double(layout_.height())});
+    setTransform(QTransform::fromScale(scale_, scale_));
+}
+
+void FittedWindow::closeEvent(QCloseEvent* event) {
+    // The form decides: during a run it only asks the run to stop and closes
+    // once the run has returned (then the filter below closes this window).
+    if (!formClosed_ && !form_.close()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+bool FittedWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &form_ && event->type() == QEvent::Hide && !formClosed_) {
+        formClosed_ = true;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+    return QGraphicsView::eventFilter(watched, event);
+}
+
+ScreenFit::ScreenFit(TForm1& form, double askedScale) : form_(form) {
+    if (askedScale < 1.0) {
+        ShowFitted(askedScale);
+        return;
+    }
+    // By the form's first activation the window system has placed it, and
+    // its frame is known.
+    form.installEventFilter(this);
+    form.showMaximized();
+    form.activateWindow();
+}
+
+ScreenFit::~ScreenFit() = default;
+
+bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &form_ && event->type() == QEvent::WindowActivate) {
+        form_.removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this, [this] { MoveIntoFittedWindowIfTooLarge(); }, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void ScreenFit::MoveIntoFittedWindowIfTooLarge() {
+    const QSize frame = form_.frameGeometry().size() - form_.size();
+    const QSize needed = FittedWindow::LayoutSize(form_) + frame;
+    const QSize room = form_.screen()->availableGeometry().size();
+    if (needed.width() > room.width() || needed.height() > room.height()) {
+        ShowFitted(1.0);
+    }
+}
+
+void ScreenFit::ShowFitted(double largestScale) {
+    fitted_ = std::make_unique<FittedWindow>(form_, largestScale);
+    fitted_->showMaximized();
+    fitted_->activateWindow();
+}
+
+double TakeScaleFactorBelowOne() {
+    bool valid = false;
+    const double asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&valid);
+    if (!valid || asked <= 0.0 || asked >= 1.0) {
+        return 1.0;
+    }
+    qputenv("QT_SCALE_FACTOR", "1");
+    return asked;
+}
