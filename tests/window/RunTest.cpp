@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -124,20 +125,26 @@ TEST_F(Run, ThousandsOfStartsInAStalledRunNestOnlyToTheLimit) {
                     queueClick(window->Button1);
                 });
     double elapsedWhenMoving = 0;
+    double distanceWhenMoving = 0;
     QImage chartWhenMoving;
     WhenRunning([] { return SimulationState.Distance > 1e-4; },
                 [&] {
                     elapsedWhenMoving = SimulationState.Elapsed;
+                    distanceWhenMoving = SimulationState.Distance;
                     chartWhenMoving = ChartPixels();
                     queueClick(window->Button6);
                     queueClick(window->Button2);
                 });
     Start();
     EXPECT_EQ(deepest, MaxNestedRuns);
-    // The restart reset the motion: the car moved from rest, long after the
-    // stalled run had begun.
-    EXPECT_GT(elapsedWhenMoving, 0.0);
-    EXPECT_LT(elapsedWhenMoving, elapsedBeforeRestart);
+    // The restart reset the motion: the car rolled from rest at time 0, with
+    // nothing but the downhill pull (when the pump saw it move depends on the
+    // machine's speed, so the time itself is not fixed).
+    ASSERT_GT(elapsedWhenMoving, 0.0);
+    EXPECT_GT(elapsedBeforeRestart, 0.5);
+    const double pull = 9.81 * std::sin(std::atan(0.01));
+    EXPECT_NEAR(distanceWhenMoving, 0.5 * pull * elapsedWhenMoving * elapsedWhenMoving,
+                1e-3 * distanceWhenMoving);
     EXPECT_TRUE(BlueNear(chartWhenMoving, {37, 397}));
     // "Löschen" and "ENDE" ended every run and closed the window.
     EXPECT_EQ(RunsInProgress(), 0);
