@@ -4,6 +4,7 @@
 #include "chart/ChartDrawing.h"
 #include "platform/Application.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/EditText.h"
 #include "scene/FrameBuffers.h"
 #include "scene/SceneDrawing.h"
 #include "simulation/ParameterControls.h"
@@ -16,7 +17,7 @@
 
 namespace {
 void ShowGradientText() {
-    Form1->Edit3->setText(QString::fromStdString(GradientText(Form1->ScrollBar1->value())));
+    SetEditText(Form1->Edit3, QString::fromStdString(GradientText(Form1->ScrollBar1->value())));
 }
 } // namespace
 
@@ -51,9 +52,9 @@ void TForm1::ScrollBar1Change() {
 // "Löschen": clears the read-outs and the chart, puts the car back at the top
 // and, last, asks a run in progress to stop at its next end test.
 void TForm1::Button6Click() {
-    Edit1->clear();
-    Edit2->setText(ResetTimeText);
-    Edit7->setText(ResetDistanceText);
+    SetEditText(Edit1, {});
+    SetEditText(Edit2, ResetTimeText);
+    SetEditText(Edit7, ResetDistanceText);
     DrawChartAxes();
     ShowGradientText();
     ResetBackground();

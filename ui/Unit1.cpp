@@ -1,5 +1,7 @@
 #include "ui/Unit1.h"
 
+#include "platform/CoveredControls.h"
+#include "platform/EditText.h"
 #include "platform/FontPixelHeights.h"
 
 #include <QEvent>
@@ -11,6 +13,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
     setupUi(this);
     ApplyFontPixelHeights(this);
+    ShowEditTextsFromStart(this);
+    // The air-drag block under Panel4 and everything under the info sheet
+    // are out of reach of the keyboard while covered.
+    KeepCoveredControlsFromKeyboard(Panel4);
+    KeepCoveredControlsFromKeyboard(Panel5);
     FormCreate();
 }
 
