@@ -145,7 +145,8 @@ TEST_F(Keyboard, KeysOnButtonsCheckBoxesRadioButtonsAndEdits) {
     window->Button4->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Space);
     EXPECT_TRUE(SimulationState.Paused);
-    EXPECT_EQ(Focus(), "Button5");
+    // Space on any other button ("Start" among them) would not come back.
+    ASSERT_EQ(Focus(), "Button5");
     Press(Qt::Key_Space);
     EXPECT_FALSE(SimulationState.Paused);
     EXPECT_EQ(Focus(), "Button4");
@@ -154,7 +155,7 @@ TEST_F(Keyboard, KeysOnButtonsCheckBoxesRadioButtonsAndEdits) {
     window->Button3->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Space);
     EXPECT_TRUE(window->Panel5->isVisible());
-    EXPECT_EQ(Focus(), "Button7");
+    ASSERT_EQ(Focus(), "Button7");
     Press(Qt::Key_Space);
     EXPECT_FALSE(window->Panel5->isVisible());
     EXPECT_EQ(Focus(), "Button3");
@@ -194,27 +195,37 @@ TEST_F(Keyboard, SpaceAfterPauseResumesTheRun) {
     int runsAfterSpace = 0;
     std::string focusWhilePaused;
     std::string focusAfterSpace;
+    bool spacePressed = false;
     bool pausedAgain = false;
     int phase = 0;
     EveryPump([&] {
-        switch (phase++) {
+        switch (phase) {
         case 0:
-            if (!After(2)) {
-                --phase;
-                return false;
+            if (After(2)) {
+                QTest::mouseClick(window->Button4, Qt::LeftButton);
+                phase = 1;
             }
-            QTest::mouseClick(window->Button4, Qt::LeftButton);
             return false;
         case 1: // waiting in the pause
             elapsedAtPause = SimulationState.Elapsed;
             focusWhilePaused = Focus();
-            Press(Qt::Key_Space);
+            // From a handler of its own, as a key press comes: a run that a
+            // wrong key starts must not sit inside this one.
+            QTimer::singleShot(0, window.get(), [&] {
+                Press(Qt::Key_Space);
+                spacePressed = true;
+            });
+            phase = 2;
             return false;
-        case 2:
+        case 2: // after the key, or inside the run it started
+            if (!spacePressed && RunsInProgress() == 1) {
+                return false;
+            }
             runsAfterSpace = RunsInProgress();
             elapsedAfterSpace = SimulationState.Elapsed;
             focusAfterSpace = Focus();
             SimulationState.Paused = false; // out of a pause a wrong key may have started
+            phase = 3;
             return false;
         default:
             if (SimulationState.Elapsed < elapsedAtPause + 0.5) {
