@@ -4,6 +4,7 @@
 #include "simulation/ParameterControls.h"
 
 #include "platform/DecimalSeparator.h"
+#include "platform/EditText.h"
 #include "simulation/NumberFormat.h"
 #include "simulation/SimulationState.h"
 #include "simulation/SliderValues.h"
@@ -31,17 +32,17 @@ QString EchoText(double value, const char* unit = "") {
 
 void TForm1::ScrollBar4Change() {
     SimulationState.Mass = MassFromPosition(ScrollBar4->value());
-    Edit6->setText(EchoText(SimulationState.Mass, " kg"));
+    SetEditText(Edit6, EchoText(SimulationState.Mass, " kg"));
 }
 
 void TForm1::ScrollBar2Change() {
     SimulationState.Cw = CwFromPosition(ScrollBar2->value());
-    Edit4->setText(EchoText(SimulationState.Cw));
+    SetEditText(Edit4, EchoText(SimulationState.Cw));
 }
 
 void TForm1::ScrollBar3Change() {
     SimulationState.Area = AreaFromPosition(ScrollBar3->value());
-    Edit5->setText(EchoText(SimulationState.Area, " qm"));
+    SetEditText(Edit5, EchoText(SimulationState.Area, " qm"));
 }
 
 void TForm1::CheckBox1Click() {

@@ -150,14 +150,26 @@ void TForm1::Button1Click() {
     CloseIfRequestedDuringRun();
 }
 
+namespace {
+// "Pause" and "Weiter" share one place. The button that takes the clicked
+// one's place takes its keyboard focus too, so the next Space toggles the
+// pause again; hidden first, the clicked one would hand the focus on along
+// the tab chain, to "Start".
+void SwapPauseButtons(QPushButton* clicked, QPushButton* replacement) {
+    replacement->show();
+    if (clicked->hasFocus()) {
+        replacement->setFocus(Qt::OtherFocusReason);
+    }
+    clicked->hide();
+}
+} // namespace
+
 void TForm1::Button4Click() {
     SimulationState.Paused = true;
-    Button4->hide();
-    Button5->show();
+    SwapPauseButtons(Button4, Button5);
 }
 
 void TForm1::Button5Click() {
     SimulationState.Paused = false;
-    Button4->show();
-    Button5->hide();
+    SwapPauseButtons(Button5, Button4);
 }

@@ -1,6 +1,7 @@
 #include "simulation/WindowReadouts.h"
 
 #include "platform/DecimalSeparator.h"
+#include "platform/EditText.h"
 #include "simulation/ReadoutTexts.h"
 #include "ui/Unit1.h"
 
@@ -11,7 +12,7 @@ namespace {
 void Show(QLineEdit* edit, const std::string& text) {
     const QString shown = QString::fromStdString(text);
     if (edit->text() != shown) {
-        edit->setText(shown);
+        SetEditText(edit, shown);
     }
 }
 } // namespace

@@ -9,8 +9,14 @@ void TForm1::Button3Click() {
 }
 
 // Closing the sheet uncovers the chart; the chart keeps nothing off screen, so
-// it comes back as its picture with fresh numbers and without any trace.
+// it comes back as its picture with fresh numbers and without any trace. The
+// keyboard focus, if "X" had it, goes back to "Info", where the sheet was
+// opened, instead of along the tab chain to the top of the window.
 void TForm1::Button7Click() {
+    const bool focusOnX = Button7->hasFocus();
     Panel5->hide();
+    if (focusOnX) {
+        Button3->setFocus(Qt::OtherFocusReason);
+    }
     DrawChartAxes();
 }

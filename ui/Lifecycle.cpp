@@ -4,6 +4,7 @@
 #include "chart/ChartDrawing.h"
 #include "platform/Application.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/EditText.h"
 #include "scene/FrameBuffers.h"
 #include "scene/SceneDrawing.h"
 #include "simulation/ParameterControls.h"
@@ -17,7 +18,7 @@
 
 namespace {
 void ShowGradientText() {
-    Form1->Edit3->setText(QString::fromStdString(GradientText(Form1->ScrollBar1->value())));
+    SetEditText(Form1->Edit3, QString::fromStdString(GradientText(Form1->ScrollBar1->value())));
 }
 } // namespace
 
@@ -54,9 +55,9 @@ void TForm1::ScrollBar1Change() {
 // test.
 void TForm1::Button6Click() {
     LatestRun.Clear();
-    Edit1->clear();
-    Edit2->setText(ResetTimeText);
-    Edit7->setText(ResetDistanceText);
+    SetEditText(Edit1, {});
+    SetEditText(Edit2, ResetTimeText);
+    SetEditText(Edit7, ResetDistanceText);
     DrawChartAxes();
     ShowGradientText();
     ResetBackground();

@@ -1,6 +1,8 @@
 #include "ui/Unit1.h"
 
 #include "platform/Application.h"
+#include "platform/CoveredControls.h"
+#include "platform/EditText.h"
 #include "platform/FontPixelHeights.h"
 #include "platform/GuardedHandlers.h"
 #include "ui/ChartExport.h"
@@ -15,6 +17,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setupUi(this);
     GuardFormHandlers(*this);
     ApplyFontPixelHeights(this);
+    ShowEditTextsFromStart(this);
+    // The air-drag block under Panel4 and everything under the info sheet
+    // are out of reach of the keyboard while covered.
+    KeepCoveredControlsFromKeyboard(Panel4);
+    KeepCoveredControlsFromKeyboard(Panel5);
     FormCreate();
     InstallChartAndDataMenu(*this);
 }

@@ -194,11 +194,20 @@ wait_until() {
   done
 }
 
-# click_at "X Y": a left click at that point of the window.
+# click_at "X Y": a left click at that point of the window. `mousemove --sync`
+# waits until the pointer has moved, which it never does when it is already
+# there (a second click on the same spot, such as "Pause" then "Weiter"):
+# xdotool then gives up only after many seconds. So it moves only when needed.
 click_at() {
-  local x y
+  local x y X Y SCREEN WINDOW
   read -r x y <<<"$1"
-  xdotool mousemove --sync $((origin_x + x)) $((origin_y + y)) click 1
+  x=$((origin_x + x))
+  y=$((origin_y + y))
+  eval "$(xdotool getmouselocation --shell)"
+  if [ "$X" != "$x" ] || [ "$Y" != "$y" ]; then
+    xdotool mousemove --sync "$x" "$y"
+  fi
+  xdotool click 1
 }
 
 # True once the process has ended (a child that has ended but not yet been

@@ -75,16 +75,14 @@ TEST(KeyboardFocus, StartsOnTheFirstTrackLengthButtonAndTabFollowsTheTabOrder) {
     EXPECT_EQ(QApplication::focusWidget(), window.RadioButton1);
 
     // The track-length buttons are one stop (the checked one); hidden controls
-    // ("Weiter", the info panel's "X") are left out. The edits, scroll bars
-    // and check boxes of the air-drag block stay in reach of the keyboard
-    // while Panel4 covers them.
+    // ("Weiter", the info panel's "X") are left out, and so are the scroll
+    // bars and edits of the air-drag block while Panel4 covers them (the
+    // other states of the window: tests/window/KeyboardTest.cpp).
     const std::vector<QWidget*> tabOrder = {
-        window.RadioButton1, window.ScrollBar1, window.ScrollBar2, window.ScrollBar3,
-        window.Edit1,        window.Edit2,      window.Edit3,      window.Edit4,
-        window.Edit5,        window.ScrollBar4, window.Edit6,      window.Edit7,
-        window.CheckBox1,    window.CheckBox2,  window.Button4,    window.Button1,
-        window.Button3,      window.Button2,    window.Button6,    window.ScrollBar5,
-        window.RadioButton1,
+        window.RadioButton1, window.ScrollBar1, window.Edit1,        window.Edit2,
+        window.Edit3,        window.Edit7,      window.CheckBox1,    window.CheckBox2,
+        window.Button4,      window.Button1,    window.Button3,      window.Button2,
+        window.Button6,      window.ScrollBar5, window.RadioButton1,
     };
     std::vector<QWidget*> visited = {QApplication::focusWidget()};
     while (visited.size() < tabOrder.size()) {
