@@ -1,10 +1,15 @@
 #include "assets/EmbeddedFonts.h"
 #include "platform/Application.h"
+#include "ui/CommandLine.h"
 #include "ui/Unit1.h"
 
 #include <memory>
+#include <optional>
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = AnswerInformationRequest(argc, argv)) {
+        return *status;
+    }
     Application app(argc, argv);
     InstallEmbeddedFonts();
 
