@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
-# Idempotent: asks apt only when something is missing.
+# Idempotent: asks apt only when something is missing. Extra package names
+# given as arguments are installed too (scripts/build-matrix.sh asks for clang).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,8 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool x11-apps imagemagick
+  dpkg-dev desktop-file-utils appstream man-db
+  "$@"
 )
 
 missing=()
