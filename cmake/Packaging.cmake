@@ -18,12 +18,11 @@ set(CPACK_PACKAGE_NAME downhill)
 set(CPACK_PACKAGE_VENDOR "downhill developers")
 set(CPACK_PACKAGE_CONTACT "downhill developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching simulation: a car without an engine rolls down a road")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A car without an engine rolls down a straight road of adjustable gradient; air drag and\n"
-    "rolling friction can be switched on and tuned. The window animates the car and traces\n"
-    "its speed over time; captions are German. downhill-run computes the same descent\n"
-    "without a window and prints the result as text, JSON or a CSV trace.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGE_DESCRIPTION "\
+A car without an engine rolls down a straight road of adjustable gradient; air drag and
+rolling friction can be switched on and tuned. The window animates the car and traces
+its speed over time; captions are German. downhill-run computes the same descent
+without a window and prints the result as text, JSON or a CSV trace.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

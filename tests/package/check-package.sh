@@ -42,11 +42,13 @@ field() { sed -n "s/^ $1: //p" <<<"$info"; }
 [ "$(field Package)" = downhill ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 depends=$(field Depends)
+depended=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-  grep -Eq "(^|, )$library( \(>= [^)]+\))?(,|$)" <<<"$depends" ||
-    fail "Depends lacks $library: $depends"
+  grep -qxF "$library" <<<"$depended" || fail "Depends lacks $library: $depends"
 done
 grep -q '(>= ' <<<"$depends" || fail "Depends carries no versions, so it was not computed: $depends"
+# CMake takes ";" for a list separator; the description keeps it as text.
+grep -qF "adjustable gradient; air drag" <<<"$info" || fail "description mangled: $info"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
@@ -57,6 +59,8 @@ output=$(desktop-file-validate "$root/usr/share/applications/downhill.desktop" 2
 [ -z "$output" ] || fail "desktop-file-validate: $output"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
   fail "appstreamcli validate"
+# The whole tree: the entry's launchable names the installed desktop entry.
+appstreamcli validate-tree --no-net "$root" >/dev/null || fail "appstreamcli validate-tree"
 
 # Man pages format without a warning; every option of downhill-run's help is
 # documented in its page.
