@@ -16,6 +16,8 @@ if [ "${CI:-}" = "true" ]; then
   build-release/bin/run_tool_tests
 
   scripts/build.sh build-asan -DDOWNHILL_SANITIZE=ON -DDOWNHILL_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
-  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  # Leaks count as failures; only the system libraries' own are suppressed.
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/e2e/lsan-system-libraries.supp" \
     ctest --test-dir build-asan --output-on-failure
 fi

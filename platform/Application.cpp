@@ -32,12 +32,20 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     // dispatch goes on with the next one.
     try {
         return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportCurrentException();
+    }
+    return false;
+}
+
+void Application::ReportCurrentException() {
+    try {
+        throw;
     } catch (const std::exception& error) {
         Report(QString::fromLocal8Bit(error.what()));
     } catch (...) {
         Report(tr("Unbekannter Fehler"));
     }
-    return false;
 }
 
 void Application::ProcessMessages() {

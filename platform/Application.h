@@ -6,7 +6,9 @@
 
 // The application object. It keeps an exception thrown by an event handler
 // from ending the program: the exception's message is reported and event
-// dispatch goes on.
+// dispatch goes on. The form's handlers are run through RunHandler (see
+// GuardedHandlers.h), which catches right around the handler; notify() catches
+// what else escapes an event's delivery.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -20,6 +22,18 @@ public:
     static void ProcessMessages();
     // Blocks until at least one event has arrived and handles what is waiting.
     static void WaitForMessage();
+
+    // Runs a handler; an exception it throws is reported and ends only the
+    // handler, before it could unwind through the toolkit's frames.
+    template <class Handler> static void RunHandler(Handler&& handler) {
+        try {
+            handler();
+        } catch (...) {
+            ReportCurrentException();
+        }
+    }
+    // Reports the exception being handled; call it only inside a catch block.
+    static void ReportCurrentException();
 
     using ExceptionReporter = std::function<void(const QString& message)>;
     // The default shows the message in a modal message box; an empty

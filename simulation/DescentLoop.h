@@ -14,6 +14,10 @@
 //   void Redraw();                    the car moved by a pixel: draw, pump, read-outs
 //   void Quiet();                     a step without redraw; must be cheap
 //   bool KeepGoing();                 a further condition beside the end test
+// and may supply
+//   bool TakeRestart();               asked after each Redraw() and Quiet(): true
+//                                     when the motion was reset meanwhile and the
+//                                     run starts over in place
 // Each call has its own rolling friction and previous anchor, so a descent
 // started from inside host.Redraw() (a nested run) leaves this one intact.
 
@@ -31,10 +35,15 @@ concept DescentHost = requires(Host& host) {
     { host.KeepGoing() } -> std::convertible_to<bool>;
 };
 
+template <class Host>
+concept RestartableHost = requires(Host& host) {
+    { host.TakeRestart() } -> std::convertible_to<bool>;
+};
+
 template <DescentHost Host> void RunDescentLoop(TSimulationState& s, Host& host) {
     AlphaTrig trig;
     TrackScale track;
-    const double rollDecel = RollDecel(s, trig.For(s.Alpha));
+    double rollDecel = RollDecel(s, trig.For(s.Alpha));
     bool havePrevious = false;
     PixelPoint previous;
     do {
@@ -47,6 +56,15 @@ template <DescentHost Host> void RunDescentLoop(TSimulationState& s, Host& host)
             host.Redraw();
         } else {
             host.Quiet();
+        }
+        if constexpr (RestartableHost<Host>) {
+            if (host.TakeRestart()) {
+                // Begun afresh as a new run would: its own rolling friction, no
+                // previous anchor, and the reset time is not advanced.
+                rollDecel = RollDecel(s, trig.For(s.Alpha));
+                havePrevious = false;
+                continue;
+            }
         }
         // Read back from the record: a run nested in Redraw() may have moved it.
         previous = {s.CarX, s.CarY};

@@ -14,10 +14,14 @@
 #include "ui/Unit1.h"
 
 #include <QElapsedTimer>
+#include <utility>
 
 namespace {
 
 int runsInProgress = 0;
+// Set by a "Start" at the nesting limit; taken by the innermost run, the only
+// one whose pump can have run that "Start".
+bool restartInnermostRun = false;
 
 // Keeps the window responsive while the car does not move a pixel for a long
 // time (at 1 % with rolling friction it never does): every few thousand quiet
@@ -70,6 +74,8 @@ public:
 
     static bool KeepGoing() { return true; }
 
+    static bool TakeRestart() { return std::exchange(restartInnermostRun, false); }
+
 private:
     std::int32_t simSpeed_;
     QMetaObject::Connection simSpeedFollower_;
@@ -105,6 +111,14 @@ void TForm1::Button1Click() {
         return;
     }
     TSimulationState& s = SimulationState;
+    if (runsInProgress >= MaxNestedRuns) {
+        // No further level: the innermost run, whose pump got this click,
+        // starts over (see MaxNestedRuns).
+        ResetMotion(s);
+        BeginSpeedTrace();
+        restartInnermostRun = true;
+        return;
+    }
     {
         RunningScope running;
         ResetMotion(s);

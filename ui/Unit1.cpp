@@ -1,6 +1,8 @@
 #include "ui/Unit1.h"
 
+#include "platform/Application.h"
 #include "platform/FontPixelHeights.h"
+#include "platform/GuardedHandlers.h"
 
 #include <QEvent>
 #include <QMetaObject>
@@ -10,6 +12,7 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
     setupUi(this);
+    GuardFormHandlers(*this);
     ApplyFontPixelHeights(this);
     FormCreate();
 }
@@ -28,7 +31,9 @@ bool TForm1::event(QEvent* event) {
     // applications, restoring from the task bar) draw nothing.
     if (event->type() == QEvent::WindowActivate && !firstActivationSeen_) {
         firstActivationSeen_ = true;
-        QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Application::RunHandler([this] { FormActivate(); }); },
+            Qt::QueuedConnection);
     }
     return QWidget::event(event);
 }

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -66,21 +65,6 @@ TEST_F(ApplicationTest, AnExceptionInAHandlerIsReportedAndTheNextEventIsHandled)
     EXPECT_EQ(reports[0], "Division durch Null");
     EXPECT_FALSE(reports[1].empty());
     EXPECT_EQ(handlers.log, (std::vector<std::string>{"next", "last"}));
-}
-
-TEST_F(ApplicationTest, AnExceptionInAButtonsClickHandlerLeavesTheButtonWorking) {
-    QPushButton button(QStringLiteral("Start"));
-    button.show();
-    int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&] {
-        if (++clicks == 1) {
-            throw std::runtime_error("erster Klick");
-        }
-    });
-    QTest::mouseClick(&button, Qt::LeftButton);
-    QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(reports, (std::vector<std::string>{"erster Klick"}));
 }
 
 TEST_F(ApplicationTest, HandlersRunInsideAHandlersPumpAndItGoesOnAfterwards) {

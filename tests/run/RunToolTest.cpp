@@ -1,52 +1,13 @@
 // downhill-run as a user calls it: arguments in, exit status and output out.
 
+#include "RunToolFixture.h"
+
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class RunTool : public testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("downhill-run-test-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    Outcome Run(const std::string& arguments) const {
-        const std::string command = std::string(DOWNHILL_RUN) + " " + arguments + " >" +
-                                    (dir_ / "out").string() + " 2>" + (dir_ / "err").string();
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir_ / "out"), Slurp(dir_ / "err")};
-    }
-
-    fs::path dir_;
-};
 
 TEST_F(RunTool, DefaultDescentPrintsTheWindowsReadouts) {
     const Outcome outcome = Run("--decimal-separator comma");
@@ -59,7 +20,7 @@ TEST_F(RunTool, DefaultDescentPrintsTheWindowsReadouts) {
 }
 
 TEST_F(RunTool, JsonAndCsvOfOneRun) {
-    const fs::path csv = dir_ / "trace.csv";
+    const fs::path csv = work_ / "trace.csv";
     const Outcome outcome =
         Run("--gradient 30 --track-km 2 --air-drag --mass 1000 --cw 0.3 --area 2,5 "
             "--decimal-separator point --json --csv " +
@@ -98,7 +59,7 @@ TEST_F(RunTool, JsonAndCsvOfOneRun) {
     // so at least one row per column and at most one per column and per row.
     EXPECT_GE(rows, 948);
     EXPECT_LE(rows, 948 + 284 + 1);
-    EXPECT_FALSE(fs::exists(dir_ / "trace.csv.partial"));
+    EXPECT_EQ(Listing(work_), (std::map<std::string, std::string>{{"trace.csv", "csv"}}));
 }
 
 TEST_F(RunTool, BadInputIsRefusedWithOneLine) {
@@ -120,7 +81,13 @@ TEST_F(RunTool, BadInputIsRefusedWithOneLine) {
         {"--max-time -1", "--max-time"},
         {"--frobnicate", "--frobnicate"},
         {"--mass", "--mass"},
-        {"--csv " + (dir_ / "no/such/dir.csv").string(), "--csv"},
+        {"--csv no/such/dir.csv", "--csv"},
+        // A forgotten file name: nothing is created under the next argument's name.
+        {"--csv", "--csv"},
+        {"--csv ''", "--csv"},
+        {"--csv --json", "--json"},
+        {"--csv=--mass", "--mass"},
+        {"--csv -h", "-h"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Run(c.arguments);
@@ -128,21 +95,38 @@ TEST_F(RunTool, BadInputIsRefusedWithOneLine) {
         EXPECT_EQ(outcome.out, "") << c.arguments;
         EXPECT_NE(outcome.err.find(c.names), std::string::npos) << outcome.err;
         EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+        EXPECT_TRUE(fs::is_empty(work_)) << c.arguments;
     }
 }
 
-TEST_F(RunTool, StalledCarStopsAtTheTimeLimit) {
-    const fs::path csv = dir_ / "stall.csv";
-    const Outcome outcome = Run("--gradient 1 --rolling-friction --max-time 0.5 "
-                                "--decimal-separator comma --csv " +
-                                csv.string());
-    EXPECT_EQ(outcome.status, 3);
-    EXPECT_NE(outcome.out.find("Zeit: 0,5 s"), std::string::npos) << outcome.out;
-    EXPECT_NE(outcome.out.find("Weg: 0,0 m"), std::string::npos) << outcome.out;
-    EXPECT_NE(outcome.err.find("did not reach the end"), std::string::npos) << outcome.err;
-    // A failed run leaves no file behind, not even a partial one.
-    EXPECT_FALSE(fs::exists(csv));
-    EXPECT_FALSE(fs::exists(dir_ / "stall.csv.partial"));
+// A car that does not arrive is exit status 3 with the read-outs reached and a
+// message that names the cause that applies; its CSV is not kept.
+TEST_F(RunTool, CarThatDoesNotArriveSaysWhy) {
+    struct Case {
+        std::string arguments;
+        std::string readout; // a line of the report
+        std::string cause;   // a piece of the message
+        bool forcesCancel;
+    };
+    const std::vector<Case> cases = {
+        // Stopped after its first step, not at the default limit of an hour.
+        {"--gradient 1 --rolling-friction", "Schritte: 1\n", "cannot move: at 1 %", true},
+        {"--gradient 1 --rolling-friction --track-km 5 --sim-speed 1 --air-drag", "Schritte: 1\n",
+         "cannot move", true},
+        {"--max-time 0,5", "Zeit: 0,5 s\n", "within 0,5 s of simulated time", false},
+        {"--max-time 0.0000001", "Schritte: 1\n", "within 0,0000001 s", false},
+        {"--max-time 1e-7", "Schritte: 1\n", "within 0,0000001 s", false},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Run(c.arguments + " --decimal-separator comma --csv trace.csv");
+        EXPECT_EQ(outcome.status, 3) << c.arguments;
+        EXPECT_NE(outcome.out.find(c.readout), std::string::npos) << outcome.out;
+        EXPECT_NE(outcome.err.find(c.cause), std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.err.find("forces cancel") != std::string::npos, c.forcesCancel)
+            << outcome.err;
+        EXPECT_EQ(outcome.err.find('E'), std::string::npos) << "an exponent: " << outcome.err;
+        EXPECT_TRUE(fs::is_empty(work_)) << c.arguments;
+    }
 }
 
 TEST_F(RunTool, HelpAndVersion) {

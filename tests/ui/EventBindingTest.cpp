@@ -73,8 +73,19 @@ QByteArray SignalCode(const char* signature) {
     return QByteArray(SIGNAL()) + signature;
 }
 
-QByteArray SlotCode(const char* signature) {
-    return QByteArray(SLOT()) + signature;
+// Where the window's bindings end: each at a guard named after the handler it
+// calls, a child of the control.
+QList<QObject*> Guards(QWidget* window, const char* handler) {
+    return window->findChildren<QObject*>(QString::fromLatin1(handler));
+}
+
+// The window and every guard of its handlers.
+QList<QObject*> HandlerEnds(QWidget* window) {
+    QList<QObject*> ends{window};
+    for (const Binding& binding : kEventTable) {
+        ends.append(Guards(window, binding.handler));
+    }
+    return ends;
 }
 
 using EventBinding = ShownWindow;
@@ -82,8 +93,11 @@ using EventBinding = ShownWindow;
 TEST_F(EventBinding, EachUserActionRaisesTheBoundEvent) {
     // The handlers themselves stay out of this: a click on "Start" would run a
     // whole descent, one on "ENDE" close the window.
+    const QList<QObject*> ends = HandlerEnds(window.get());
     for (QWidget* control : window->findChildren<QWidget*>()) {
-        QObject::disconnect(control, nullptr, window.get(), nullptr);
+        for (QObject* end : ends) {
+            QObject::disconnect(control, nullptr, end, nullptr);
+        }
     }
     Control("Panel5")->show();
     Control("Button5")->show();
@@ -102,19 +116,21 @@ TEST_F(EventBinding, EachEventIsBoundOnceToItsHandler) {
         SCOPED_TRACE(binding.control);
         QWidget* control = Control(binding.control);
         const QByteArray signal = SignalCode(binding.signal);
-        const QByteArray slot = SlotCode(binding.handler);
+        const QList<QObject*> guards = Guards(window.get(), binding.handler);
+        ASSERT_EQ(guards.size(), 1);
         // Undoing a binding succeeds only where it exists.
-        EXPECT_TRUE(
-            QObject::disconnect(control, signal.constData(), window.get(), slot.constData()));
-        EXPECT_FALSE(
-            QObject::disconnect(control, signal.constData(), window.get(), slot.constData()));
+        EXPECT_TRUE(QObject::disconnect(control, signal.constData(), guards[0], nullptr));
+        EXPECT_FALSE(QObject::disconnect(control, signal.constData(), guards[0], nullptr));
     }
-    // With the table's bindings undone, no control reaches the window any more:
-    // the edits, labels, panels, pictures, shapes, paint boxes and ScrollBar5
-    // have no handler.
+    // With the table's bindings undone, no control reaches the window or a
+    // handler any more: the edits, labels, panels, pictures, shapes, paint
+    // boxes and ScrollBar5 have no handler.
+    const QList<QObject*> ends = HandlerEnds(window.get());
     for (QWidget* control : window->findChildren<QWidget*>()) {
-        EXPECT_FALSE(QObject::disconnect(control, nullptr, window.get(), nullptr))
-            << qPrintable(control->objectName());
+        for (QObject* end : ends) {
+            EXPECT_FALSE(QObject::disconnect(control, nullptr, end, nullptr))
+                << qPrintable(control->objectName());
+        }
     }
 }
 

@@ -3,6 +3,10 @@
 #include "Pixels.h"
 #include "RunHarness.h"
 #include "chart/TraceGeometry.h"
+#include "simulation/RunLoop.h"
+
+#include <QAbstractButton>
+#include <algorithm>
 
 namespace {
 
@@ -84,6 +88,61 @@ TEST_F(Run, SecondStartNestsARunAndTheFirstEndsOneStepLater) {
     // The second trace starts again at the origin, over the first.
     EXPECT_TRUE(BlueNear(ChartPixels(), {37, 397}));
     EXPECT_TRUE(BlueNear(ChartPixels(), TracePoint(full.Elapsed, full.Speed, 2, 2)));
+}
+
+// An autoclicker on "Start" during a run that never ends by itself (at 1 % the
+// rolling friction holds the car): nesting stops at the limit, and each further
+// "Start" begins the innermost run afresh.
+TEST_F(Run, ThousandsOfStartsInAStalledRunNestOnlyToTheLimit) {
+    window->ScrollBar1->setValue(1);
+    window->CheckBox2->click();
+    const auto queueClick = [](QAbstractButton* button) {
+        QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+    };
+    int deepest = 0;
+    EveryPump([&] {
+        deepest = std::max(deepest, RunsInProgress());
+        return false;
+    });
+    int starts = 0;
+    // Counted as the press comes, before the handler, which may nest a run.
+    QObject::connect(window->Button1, &QAbstractButton::pressed, window.get(), [&] { ++starts; });
+    constexpr int QueuedStarts = 3000;
+    WhenRunning([] { return true; },
+                [&] {
+                    for (int click = 0; click < QueuedStarts; ++click) {
+                        queueClick(window->Button1);
+                    }
+                });
+    double elapsedBeforeRestart = 0;
+    WhenRunning([&] { return starts > QueuedStarts && SimulationState.Elapsed > 0.5; },
+                [&] {
+                    // Without rolling friction the car rolls, but only in a run
+                    // begun after the switch.
+                    window->CheckBox2->click();
+                    elapsedBeforeRestart = SimulationState.Elapsed;
+                    queueClick(window->Button1);
+                });
+    double elapsedWhenMoving = 0;
+    QImage chartWhenMoving;
+    WhenRunning([] { return SimulationState.Distance > 1e-4; },
+                [&] {
+                    elapsedWhenMoving = SimulationState.Elapsed;
+                    chartWhenMoving = ChartPixels();
+                    queueClick(window->Button6);
+                    queueClick(window->Button2);
+                });
+    Start();
+    EXPECT_EQ(deepest, MaxNestedRuns);
+    // The restart reset the motion: the car moved from rest, long after the
+    // stalled run had begun.
+    EXPECT_GT(elapsedWhenMoving, 0.0);
+    EXPECT_LT(elapsedWhenMoving, elapsedBeforeRestart);
+    EXPECT_TRUE(BlueNear(chartWhenMoving, {37, 397}));
+    // "Löschen" and "ENDE" ended every run and closed the window.
+    EXPECT_EQ(RunsInProgress(), 0);
+    EXPECT_EQ(FrameBitmap, nullptr);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(Run, RollingFrictionSwitchedDuringARunCountsFromTheNextRun) {

@@ -1,6 +1,7 @@
 #include "CommandLineRun.h"
 
 #include "CsvTrace.h"
+#include "Interruption.h"
 #include "ProgressBar.h"
 #include "scene/SlopeGeometry.h"
 #include "simulation/DescentLoop.h"
@@ -17,9 +18,19 @@ public:
 
     void Redraw() {
         ++steps_;
+        // Nothing changes the parameters during this run and the drag only
+        // grows with the speed, so a car that is not under way after its first
+        // step never will be.
+        if (steps_ == 1 && s_.Speed <= 0 && s_.Accel <= 0) {
+            Stop(RunEnd::CannotMove);
+        }
         if (csv_ != nullptr) {
             csv_->Row(s_);
+            if (!csv_->ok()) {
+                Stop(RunEnd::OutputLost);
+            }
         }
+        WatchForInterruption();
     }
 
     void Quiet() {
@@ -28,14 +39,35 @@ public:
             countdown_ = ProgressInterval;
             const double byDistance = s_.Distance / (1000.0 * s_.TrackKm);
             progress_.Update(std::max(byDistance, s_.Elapsed / maxTime_));
+            WatchForInterruption();
         }
     }
 
-    bool KeepGoing() const { return s_.Elapsed < maxTime_; }
+    bool KeepGoing() const { return !stopped_ && s_.Elapsed < maxTime_; }
 
     std::int64_t steps() const { return steps_; }
 
+    RunEnd end() const {
+        if (stopped_) {
+            return stoppedBy_;
+        }
+        return ContinueRun(s_) ? RunEnd::TimeLimit : RunEnd::ReachedEnd;
+    }
+
 private:
+    void Stop(RunEnd why) {
+        if (!stopped_) {
+            stopped_ = true;
+            stoppedBy_ = why;
+        }
+    }
+
+    void WatchForInterruption() {
+        if (Interrupted()) {
+            Stop(RunEnd::Interrupted);
+        }
+    }
+
     static constexpr std::int32_t ProgressInterval = 1 << 20;
     TSimulationState& s_;
     std::int32_t simSpeed_;
@@ -44,6 +76,8 @@ private:
     ProgressBar progress_;
     std::int64_t steps_ = 0;
     std::int32_t countdown_ = ProgressInterval;
+    bool stopped_ = false;
+    RunEnd stoppedBy_ = RunEnd::ReachedEnd;
 };
 
 } // namespace
@@ -64,6 +98,6 @@ RunResult RunDescent(const RunOptions& options, CsvTrace* csv) {
     CommandLineHost host(s, options, csv);
     RunDescentLoop(s, host);
     result.steps = host.steps();
-    result.reachedEnd = !ContinueRun(s);
+    result.end = host.end();
     return result;
 }

@@ -2,64 +2,34 @@
 
 #include <array>
 #include <charconv>
-#include <system_error>
 
-namespace {
-
-// Shortest text that reads back as the same double, with a point.
-void Put(std::ofstream& out, double value) {
+void AppendCsvRow(std::string& line, const TSimulationState& s) {
+    const double columns[] = {s.Elapsed, s.Speed, 3.6 * s.Speed, s.Distance, s.Accel};
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    out.write(buffer.data(), result.ptr - buffer.data());
+    for (std::size_t i = 0; i < std::size(columns); ++i) {
+        if (i > 0) {
+            line += ',';
+        }
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), columns[i]);
+        line.append(buffer.data(), result.ptr);
+    }
+    line += '\n';
 }
 
-} // namespace
-
-CsvTrace::CsvTrace(std::filesystem::path target) : target_(std::move(target)), temporary_(target_) {
-    temporary_ += ".partial";
-    out_.open(temporary_, std::ios::binary | std::ios::trunc);
-    if (!out_) {
-        error_ = "cannot write " + target_.string();
-        return;
-    }
-    out_ << "elapsed_s,speed_mps,speed_kmh,distance_m,accel_mps2\n";
-}
-
-CsvTrace::~CsvTrace() {
-    if (!committed_ && out_.is_open()) {
-        out_.close();
-    }
-    if (!committed_) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary_, ignored);
-    }
+CsvTrace::CsvTrace(const std::string& target) : out_(target) {
+    out_.Write(CsvHeader);
 }
 
 void CsvTrace::Row(const TSimulationState& s) {
-    Put(out_, s.Elapsed);
-    out_ << ',';
-    Put(out_, s.Speed);
-    out_ << ',';
-    Put(out_, 3.6 * s.Speed);
-    out_ << ',';
-    Put(out_, s.Distance);
-    out_ << ',';
-    Put(out_, s.Accel);
-    out_ << '\n';
+    line_.clear();
+    AppendCsvRow(line_, s);
+    out_.Write(line_);
 }
 
 bool CsvTrace::Commit() {
-    out_.close();
-    if (!out_) {
-        error_ = "writing " + target_.string() + " failed";
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary_, target_, ec);
-    if (ec) {
-        error_ = "cannot write " + target_.string() + ": " + ec.message();
-        return false;
-    }
-    committed_ = true;
-    return true;
+    return out_.Commit();
+}
+
+bool CsvTrace::Abandon() {
+    return out_.Abandon();
 }

@@ -56,6 +56,27 @@ char SystemDecimalSeparator() {
     return separator == ',' ? ',' : '.';
 }
 
+// An empty name, or one of our own options where a file name belongs, is a
+// slip on the command line (a forgotten file name), not a file to create.
+std::optional<ParseExit> CheckCsvTarget(const CLI::App& app,
+                                        const std::optional<std::string>& csv) {
+    if (!csv) {
+        return std::nullopt;
+    }
+    if (csv->empty()) {
+        return ParseExit{2, "", "downhill-run: --csv needs a file name, or - for standard output"};
+    }
+    const std::string name = csv->substr(0, csv->find('='));
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->check_name(name)) {
+            return ParseExit{2, "",
+                             "downhill-run: --csv needs a file name, got the option \"" + *csv +
+                                 "\" (for a file of that name write ./" + *csv + ")"};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -66,7 +87,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
 
     RunOptions options;
     std::string gradient = "16", trackKm = "1", mass = "1500", cw = "0.5", area = "3.0",
-                simSpeed = "20", separator = "system", maxTime = "3600", csv;
+                simSpeed = "20", separator = "system", maxTime = "3600";
+    std::optional<std::string> csv;
     app.add_option("--gradient", gradient, "Gradient in percent, 1 to 30")->default_str("16");
     app.add_option("--track-km", trackKm, "Track length in km, 1 to 5")->default_str("1");
     app.add_option("--mass", mass, "Mass in kg, 500 to 5000 in steps of 10")->default_str("1500");
@@ -83,7 +105,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     app.add_option("--max-time", maxTime, "Give up after this many seconds of simulated time")
         ->default_str("3600");
     app.add_flag("--json", options.json, "Print the result as one JSON object");
-    app.add_option("--csv", csv, "Write the speed trace (one row per pixel the car moves) to FILE")
+    app.add_option("--csv", csv,
+                   "Write the speed trace (one row per pixel the car moves) to FILE, - for "
+                   "standard output (the report then goes to standard error)")
         ->type_name("FILE");
 
     try {
@@ -132,8 +156,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         return {std::nullopt, BadValue("--max-time", "a positive number of seconds", maxTime)};
     }
     options.maxTime = *seconds;
-    if (!csv.empty()) {
-        options.csvPath = csv;
+    if (const std::optional<ParseExit> refused = CheckCsvTarget(app, csv)) {
+        return {std::nullopt, *refused};
     }
+    options.csvPath = csv;
     return {options, {}};
 }

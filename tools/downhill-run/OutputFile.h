@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Interruption.h"
+#include "OutputTarget.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// An output file named on the command line, written so that nothing of the
+// user's is lost or replaced by mistake:
+// - standard output ("-"), FIFOs and devices are written straight into;
+// - a regular file (or one to be created, or a symbolic link to either) gets a
+//   temporary file beside the real file, created exclusively (it never takes
+//   over an existing file or link), renamed over the real file by Commit() and
+//   removed otherwise, even when the program is interrupted meanwhile.
+class OutputFile {
+public:
+    // Opens the target at once, before any work, so that a target that cannot
+    // be written is refused early. On failure error() says why.
+    explicit OutputFile(const std::string& given);
+    ~OutputFile(); // closes; removes the temporary file unless Commit() succeeded
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    bool IsStandardOutput() const { return kind_ == TargetKind::StandardOutput; }
+
+    void Write(std::string_view text); // after a failure, error() says why
+    bool Commit();                     // flushes, closes, renames; false with error() on failure
+    // Ends an output that is incomplete: a temporary file is removed and the
+    // target left as it was; a stream keeps what it got, flushed. False with
+    // error() when that flush failed.
+    bool Abandon();
+
+private:
+    bool OpenTemporary(const std::filesystem::path& real);
+    // Keeps the first failure: "<what> "<target>": <reason>".
+    void Fail(const std::string& what, const std::string& reason = LastError());
+    static std::string LastError(); // errno as text
+
+    std::string given_;
+    TargetKind kind_ = TargetKind::File;
+    std::filesystem::path real_;
+    std::filesystem::path temporary_;
+    std::optional<InterruptionGuard> guard_; // while the temporary file exists
+    std::FILE* file_ = nullptr;
+    bool ownsFile_ = false;
+    std::string error_;
+};
