@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
-# Idempotent: asks apt only when something is missing.
+# Idempotent: asks apt only when something is missing. Extra package names
+# given as arguments are installed too (scripts/build-matrix.sh asks for clang).
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,8 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool x11-apps imagemagick
   openbox x11-utils
+  dpkg-dev desktop-file-utils appstream man-db
+  "$@"
 )
 
 missing=()

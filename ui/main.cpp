@@ -1,11 +1,16 @@
 #include "assets/EmbeddedFonts.h"
 #include "platform/Application.h"
+#include "ui/CommandLine.h"
 #include "ui/FittedWindow.h"
 #include "ui/Unit1.h"
 
 #include <memory>
+#include <optional>
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = AnswerInformationRequest(argc, argv)) {
+        return *status;
+    }
     // Qt's widgets cannot shrink below one screen pixel per logical pixel;
     // such a factor is applied by the program's own scaled window instead.
     const double askedScale = TakeScaleFactorBelowOne();

@@ -72,7 +72,7 @@ TEST(ChartBackground, IsWhiteEverywhereElseOutsideTheTitles) {
     const std::vector<Element> elements = LaidOutElements();
     const QImage& picture = Picture();
     int strayPixels = 0;
-    std::string firstStray;
+    QPoint firstStray;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const QPoint point(x, y);
@@ -82,12 +82,12 @@ TEST(ChartBackground, IsWhiteEverywhereElseOutsideTheTitles) {
             }
             if (!laidOut && picture.pixel(point) != kWhite.rgb()) {
                 if (strayPixels++ == 0) {
-                    firstStray = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                    firstStray = point;
                 }
             }
         }
     }
-    EXPECT_EQ(strayPixels, 0) << "first at " << firstStray;
+    EXPECT_EQ(strayPixels, 0) << "first at (" << firstStray.x() << ", " << firstStray.y() << ")";
 }
 
 struct WhiteStrip {
