@@ -68,11 +68,8 @@ readonly POLL_INTERVAL=0.2
 
 # --- Helpers ------------------------------------------------------------------
 work=""
-xvfb_pid=""
-app_pid=""
-shot=""
-origin_x=0
-origin_y=0
+# shellcheck source=x-session.sh
+source "$here/x-session.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -87,73 +84,13 @@ fail() {
   exit 1
 }
 
-cleanup() {
-  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-    kill "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-  fi
-  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  if [ -n "$work" ]; then
-    rm -rf "$work"
-  fi
-}
-trap cleanup EXIT
+trap stop_session EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-require_tools() {
-  local tool missing=()
-  for tool in Xvfb xdotool import convert identify; do
-    command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    fail "missing tools: ${missing[*]} (install xvfb, xdotool and imagemagick: scripts/install-deps.sh)"
-  fi
-  [ -x "$app" ] || fail "not an executable: $app"
-}
 
-# Starts Xvfb on a display number it picks itself and exports DISPLAY once the
-# server accepts connections (it writes the number only then).
-start_xvfb() {
-  local display_file="$work/display" deadline=$((SECONDS + 30))
-  Xvfb -displayfd 5 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
-    5>"$display_file" >"$artifacts/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  until [ -s "$display_file" ]; do
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended at start; see $artifacts/xvfb.log"
-    [ $SECONDS -lt $deadline ] || fail "Xvfb did not report a display within 30 s"
-    sleep "$POLL_INTERVAL"
-  done
-  DISPLAY=":$(head -n 1 "$display_file")"
-  export DISPLAY
-  echo "Xvfb on $DISPLAY"
-}
 
-# A German locale where one is installed; otherwise C.UTF-8 (the read-outs then
-# show a decimal point, which nothing here looks at).
-pick_locale() {
-  local name
-  name=$(locale -a 2>/dev/null | grep -i -m 1 -E '^de_DE\.utf-?8$' || true)
-  echo "${name:-C.UTF-8}"
-}
 
-start_app() {
-  local lang
-  lang=$(pick_locale)
-  echo "starting $app with LANG=$lang"
-  mkdir -m 700 "$work/runtime"
-  # In a sanitizer build, leaks count as failure unless they are the system
-  # libraries' own (see the suppressions file).
-  local lsan="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan-system-libraries.supp"
-  env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
-    QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 XDG_RUNTIME_DIR="$work/runtime" \
-    LANG="$lang" LC_ALL="$lang" LSAN_OPTIONS="$lsan" \
-    "$app" >"$artifacts/downhill.log" 2>&1 &
-  app_pid=$!
-}
 
 # Takes a screenshot of the whole screen into $shot.
 take_screenshot() {
@@ -161,38 +98,8 @@ take_screenshot() {
   import -silent -window root "$shot" || fail "could not take a screenshot"
 }
 
-# count_colour COLOUR "X Y W H": how many pixels of the box (window
-# coordinates) in the latest screenshot have exactly COLOUR (#RRGGBB).
-# ImageMagick lists the box one pixel a line, "x,y: (r,g,b)  #RRGGBB  name".
-count_colour() {
-  local colour=$1 x y w h
-  read -r x y w h <<<"$2"
-  convert "$shot" -crop "${w}x${h}+$((origin_x + x))+$((origin_y + y))" +repage \
-    -alpha off -depth 8 txt:- | grep -c -F " $colour " || true
-}
 
-# Box predicates on the latest screenshot: COLOUR "X Y W H".
-box_has() { [ "$(count_colour "$1" "$2")" -gt 0 ]; }
-box_lacks() { [ "$(count_colour "$1" "$2")" -eq 0 ]; }
-box_is_all() {
-  local x y w h
-  read -r x y w h <<<"$2"
-  [ "$(count_colour "$1" "$2")" -eq $((w * h)) ]
-}
 
-# wait_until DESCRIPTION SECONDS PREDICATE: screenshots until PREDICATE holds.
-wait_until() {
-  local description=$1 limit=$2 predicate=$3 deadline=$((SECONDS + $2))
-  while true; do
-    ! app_has_ended || fail "downhill ended while waiting for: $description"
-    take_screenshot
-    if "$predicate"; then
-      return 0
-    fi
-    [ $SECONDS -lt $deadline ] || fail "not within ${limit} s: $description"
-    sleep "$POLL_INTERVAL"
-  done
-}
 
 # click_at "X Y": a left click at that point of the window. `mousemove --sync`
 # waits until the pointer has moved, which it never does when it is already
@@ -210,11 +117,6 @@ click_at() {
   xdotool click 1
 }
 
-# True once the process has ended (a child that has ended but not yet been
-# waited for still exists, as a zombie).
-app_has_ended() {
-  [ ! -e "/proc/$app_pid" ] || [ "$(sed -E 's/^.*\) (.).*$/\1/' "/proc/$app_pid/stat" 2>/dev/null)" = Z ]
-}
 
 # wait_for_window NAME_PATTERN SECONDS: prints the id of the first visible
 # (mapped) window whose name matches.
@@ -300,7 +202,7 @@ chart_back() {
 }
 
 # --- The test -----------------------------------------------------------------
-require_tools
+require_tools Xvfb xdotool import convert identify
 work=$(mktemp -d "${TMPDIR:-/tmp}/downhill-e2e.XXXXXX")
 unset DISPLAY
 start_xvfb

@@ -76,11 +76,9 @@ readonly POLL_INTERVAL=0.2
 # window coordinates need no offset, whatever frame the window manager adds.
 
 work=""
-xvfb_pid=""
-wm_pid=""
-app_pid=""
-shot=""
 window=""
+# shellcheck source=x-session.sh
+source "$here/x-session.sh"
 actions=0
 
 fail() {
@@ -96,65 +94,13 @@ fail() {
   exit 1
 }
 
-cleanup() {
-  local pid
-  for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-      kill "$pid" 2>/dev/null || true
-      wait "$pid" 2>/dev/null || true
-    fi
-  done
-  if [ -n "$work" ]; then
-    rm -rf "$work"
-  fi
-}
-trap cleanup EXIT
+trap stop_session EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-require_tools() {
-  local tool missing=()
-  for tool in Xvfb openbox xdotool import convert identify; do
-    command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    fail "missing tools: ${missing[*]} (scripts/install-deps.sh installs them)"
-  fi
-  [ -x "$app" ] || fail "not an executable: $app"
-}
 
-start_xvfb() {
-  local display_file="$work/display" deadline=$((SECONDS + 30))
-  Xvfb -displayfd 5 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
-    5>"$display_file" >"$artifacts/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  until [ -s "$display_file" ]; do
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended at start; see $artifacts/xvfb.log"
-    [ $SECONDS -lt $deadline ] || fail "Xvfb did not report a display within 30 s"
-    sleep "$POLL_INTERVAL"
-  done
-  DISPLAY=":$(head -n 1 "$display_file")"
-  export DISPLAY
-  echo "Xvfb on $DISPLAY"
-  openbox --sm-disable >"$artifacts/openbox.log" 2>&1 &
-  wm_pid=$!
-}
 
-start_app() {
-  local lang
-  lang=$(locale -a 2>/dev/null | grep -i -m 1 -E '^de_DE\.utf-?8$' || true)
-  mkdir -m 700 "$work/runtime"
-  local lsan="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan-system-libraries.supp"
-  env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
-    QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 XDG_RUNTIME_DIR="$work/runtime" \
-    LANG="${lang:-C.UTF-8}" LC_ALL="${lang:-C.UTF-8}" LSAN_OPTIONS="$lsan" \
-    "$app" >"$artifacts/downhill.log" 2>&1 &
-  app_pid=$!
-}
 
-app_has_ended() {
-  [ ! -e "/proc/$app_pid" ] || [ "$(sed -E 's/^.*\) (.).*$/\1/' "/proc/$app_pid/stat" 2>/dev/null)" = Z ]
-}
 
 # Processor time the program has used so far, in clock ticks.
 cpu_ticks() {
@@ -166,18 +112,7 @@ take_screenshot() {
   import -silent -window "$window" "$shot" || fail "could not take a screenshot"
 }
 
-count_colour() {
-  local colour=$1 x y w h
-  read -r x y w h <<<"$2"
-  convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage \
-    -alpha off -depth 8 txt:- | grep -c -F " $colour " || true
-}
 
-box_is_all() {
-  local x y w h
-  read -r x y w h <<<"$2"
-  [ "$(count_colour "$1" "$2")" -eq $((w * h)) ]
-}
 
 # A signature of one box of the latest screenshot.
 box_signature() {
@@ -187,18 +122,6 @@ box_signature() {
     -format '%#' info:
 }
 
-wait_until() {
-  local description=$1 limit=$2 predicate=$3 deadline=$((SECONDS + $2))
-  while true; do
-    ! app_has_ended || fail "downhill ended while waiting for: $description"
-    take_screenshot
-    if "$predicate"; then
-      return 0
-    fi
-    [ $SECONDS -lt $deadline ] || fail "not within ${limit} s: $description"
-    sleep "$POLL_INTERVAL"
-  done
-}
 
 move_to() {
   local x y
@@ -327,10 +250,11 @@ random_action() {
 }
 
 # --- The soak -------------------------------------------------------------------
-require_tools
+require_tools Xvfb openbox xdotool import convert identify
 work=$(mktemp -d "${TMPDIR:-/tmp}/downhill-soak.XXXXXX")
 unset DISPLAY
 start_xvfb
+start_window_manager
 start_app
 
 deadline=$((SECONDS + 60))

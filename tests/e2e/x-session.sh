@@ -1,0 +1,119 @@
+# Shared by the scripts that drive the real window on a private X server
+# (window-e2e.sh, window-soak.sh). Sourced, not run. The caller sets `app`,
+# `artifacts`, `here` (this folder), `work` (a scratch folder) and
+# POLL_INTERVAL, and defines fail() and take_screenshot(), which writes $shot.
+# Screenshots of the whole screen set origin_x/origin_y to the window's client
+# position; screenshots of the window alone leave them at 0.
+
+xvfb_pid=""
+wm_pid=""
+app_pid=""
+shot=""
+origin_x=0
+origin_y=0
+
+# Ends the program, the window manager and the X server, whichever run, and
+# removes the scratch folder.
+stop_session() {
+  local pid
+  for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  if [ -n "$work" ]; then
+    rm -rf "$work"
+  fi
+}
+
+# require_tools TOOL...: fails naming every tool that is missing.
+require_tools() {
+  local tool missing=()
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    fail "missing tools: ${missing[*]} (scripts/install-deps.sh installs them)"
+  fi
+  [ -x "$app" ] || fail "not an executable: $app"
+}
+
+# Starts Xvfb on a display number it picks itself and exports DISPLAY once the
+# server accepts connections (it writes the number only then).
+start_xvfb() {
+  local display_file="$work/display" deadline=$((SECONDS + 30))
+  Xvfb -displayfd 5 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
+    5>"$display_file" >"$artifacts/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  until [ -s "$display_file" ]; do
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended at start; see $artifacts/xvfb.log"
+    [ $SECONDS -lt $deadline ] || fail "Xvfb did not report a display within 30 s"
+    sleep "$POLL_INTERVAL"
+  done
+  DISPLAY=":$(head -n 1 "$display_file")"
+  export DISPLAY
+  echo "Xvfb on $DISPLAY"
+}
+
+start_window_manager() {
+  openbox --sm-disable >"$artifacts/openbox.log" 2>&1 &
+  wm_pid=$!
+}
+
+# Starts the program on the X server, in a German locale where one is
+# installed, otherwise C.UTF-8 (the read-outs then show a decimal point). In a
+# sanitizer build leaks count as failure unless they are the system libraries'
+# own (see the suppressions file).
+start_app() {
+  local lang
+  lang=$(locale -a 2>/dev/null | grep -i -m 1 -E '^de_DE\.utf-?8$' || true)
+  lang=${lang:-C.UTF-8}
+  echo "starting $app with LANG=$lang"
+  mkdir -m 700 "$work/runtime"
+  local lsan="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan-system-libraries.supp"
+  env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
+    QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 XDG_RUNTIME_DIR="$work/runtime" \
+    LANG="$lang" LC_ALL="$lang" LSAN_OPTIONS="$lsan" \
+    "$app" >"$artifacts/downhill.log" 2>&1 &
+  app_pid=$!
+}
+
+# True once the process has ended (a child that has ended but not yet been
+# waited for still exists, as a zombie).
+app_has_ended() {
+  [ ! -e "/proc/$app_pid" ] || [ "$(sed -E 's/^.*\) (.).*$/\1/' "/proc/$app_pid/stat" 2>/dev/null)" = Z ]
+}
+
+# count_colour COLOUR "X Y W H": how many pixels of the box (window
+# coordinates) in the latest screenshot have exactly COLOUR (#RRGGBB).
+# ImageMagick lists the box one pixel a line, "x,y: (r,g,b)  #RRGGBB  name".
+count_colour() {
+  local colour=$1 x y w h
+  read -r x y w h <<<"$2"
+  convert "$shot" -crop "${w}x${h}+$((origin_x + x))+$((origin_y + y))" +repage \
+    -alpha off -depth 8 txt:- | grep -c -F " $colour " || true
+}
+
+# Box predicates on the latest screenshot: COLOUR "X Y W H".
+box_has() { [ "$(count_colour "$1" "$2")" -gt 0 ]; }
+box_lacks() { [ "$(count_colour "$1" "$2")" -eq 0 ]; }
+box_is_all() {
+  local x y w h
+  read -r x y w h <<<"$2"
+  [ "$(count_colour "$1" "$2")" -eq $((w * h)) ]
+}
+
+# wait_until DESCRIPTION SECONDS PREDICATE: screenshots until PREDICATE holds.
+wait_until() {
+  local description=$1 limit=$2 predicate=$3 deadline=$((SECONDS + $2))
+  while true; do
+    ! app_has_ended || fail "downhill ended while waiting for: $description"
+    take_screenshot
+    if "$predicate"; then
+      return 0
+    fi
+    [ $SECONDS -lt $deadline ] || fail "not within ${limit} s: $description"
+    sleep "$POLL_INTERVAL"
+  done
+}
