@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a test program on a private Xvfb server (X11 platform) of the given
 # size: on-xvfb.sh WIDTHxHEIGHT program [arguments]. Used where the screen's
-# own pixels are checked at scale factors the offscreen platform cannot grab.
+# own pixels are checked at scale factors the offscreen platform cannot grab,
+# and by the window benchmark (bench/window-bench-x11.sh).
 set -euo pipefail
 size=$1
 shift
