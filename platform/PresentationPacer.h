@@ -12,6 +12,12 @@
 // one pacer holds a window, Present() shows whatever was held back, so the
 // screen never stays behind the window's state once the loop rests, waits or
 // ends; the destructor does the same.
+//
+// Pacers nest as the loops that own them do (a run started inside another
+// run's event handling has its own). Only the innermost one holds anything
+// back: an outer pacer, whose loop is suspended and cannot present, would
+// otherwise hold a repaint that the inner one sent and keep it from the screen
+// for good.
 class PresentationPacer : public QObject {
     Q_OBJECT
 
@@ -35,6 +41,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static PresentationPacer* innermost_;
+    PresentationPacer* outer_;
     QPointer<QWidget> window_;
     QElapsedTimer sincePresent_;
     bool held_ = false;

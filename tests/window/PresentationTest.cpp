@@ -46,4 +46,34 @@ TEST_F(Presentation, ScreenIsCurrentAfterAStop) {
     EXPECT_EQ(OnScreen(*window), AsPainted(*window));
 }
 
+// A run started inside another has its own pacer; the outer one, suspended
+// with its run, must not hold back what the inner run shows while it waits.
+TEST_F(Presentation, ScreenIsCurrentWhileANestedRunIsPaused) {
+    QImage screenWhilePaused;
+    QImage paintedWhilePaused;
+    WhenRunning([] { return After(3); },
+                [&] {
+                    WhenRunning([] { return After(2); },
+                                [&] {
+                                    window->Button4->click();
+                                    // The first timer wakes the wait, which presents;
+                                    // "Info" follows within one frame interval.
+                                    QTimer::singleShot(30, window.get(), [&] {
+                                        QTimer::singleShot(5, window.get(),
+                                                           [&] { window->Button3->click(); });
+                                        QTimer::singleShot(100, window.get(), [&] {
+                                            screenWhilePaused = OnScreen(*window);
+                                            paintedWhilePaused = AsPainted(*window);
+                                            window->Button7->click();
+                                            window->Button5->click();
+                                        });
+                                    });
+                                });
+                    window->Button1->click();
+                });
+    Start();
+    ASSERT_FALSE(screenWhilePaused.isNull());
+    EXPECT_EQ(screenWhilePaused, paintedWhilePaused);
+}
+
 } // namespace
