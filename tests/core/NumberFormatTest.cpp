@@ -8,10 +8,12 @@
 #include "simulation/ReadoutTexts.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
 struct FixedCase {
+    const char* name;
     Extended value;
     int precision;
     int digits;
@@ -29,27 +31,28 @@ TEST_P(FixedFormat, RoundsHalfAwayFromZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FixedFormat,
-    testing::Values(FixedCase{55.6756, 5, 1, "55,7", "55.7"},
-                    FixedCase{Extended{3.6L} * 55.6756, 6, 1, "200,4", "200.4"},
-                    FixedCase{1000.00003, 6, 1, "1000,0", "1000.0"}, // no thousands separator
-                    FixedCase{0.0, 5, 1, "0,0", "0.0"},
-                    FixedCase{-1e-18, 5, 1, "0,0", "0.0"}, // becomes zero: no minus sign
-                    FixedCase{-0.04, 6, 1, "0,0", "0.0"},
-                    FixedCase{0.25, 6, 1, "0,3", "0.3"},    // exact half goes up
-                    FixedCase{-0.25, 6, 1, "-0,3", "-0.3"}, // ... and away from zero
-                    FixedCase{0.05, 6, 1, "0,1", "0.1"},    // rounding up from no kept digit
-                    FixedCase{0.125, 6, 2, "0,13", "0.13"},
-                    FixedCase{2.675, 6, 2, "2,67", "2.67"},   // the double lies below the half
-                    FixedCase{99.96, 6, 1, "100,0", "100.0"}, // carry through every digit
-                    FixedCase{999.95, 6, 1, "1000,0", "1000.0"},
-                    FixedCase{0.004, 6, 2, "0,00", "0.00"},
-                    FixedCase{16.6992442339936, 6, 2, "16,70", "16.70"}, // trailing zero kept
-                    FixedCase{12345.67, 5, 1, "12346,0", "12346.0"}, // precision caps the digits
-                    FixedCase{1234567.0, 6, 1, "1,23457E6", "1.23457E6"}
-                    // more digits than precision
-                    ));
+    testing::Values(
+        FixedCase{"SpeedReadout", 55.6756, 5, 1, "55,7", "55.7"},
+        FixedCase{"KilometresPerHourReadout", Extended{3.6L} * 55.6756, 6, 1, "200,4", "200.4"},
+        FixedCase{"NoThousandsSeparator", 1000.00003, 6, 1, "1000,0", "1000.0"},
+        FixedCase{"Zero", 0.0, 5, 1, "0,0", "0.0"},
+        FixedCase{"TinyNegativeBecomesZero", -1e-18, 5, 1, "0,0", "0.0"}, // no minus sign
+        FixedCase{"SmallNegativeBecomesZero", -0.04, 6, 1, "0,0", "0.0"},
+        FixedCase{"ExactHalfGoesUp", 0.25, 6, 1, "0,3", "0.3"},
+        FixedCase{"NegativeHalfGoesAwayFromZero", -0.25, 6, 1, "-0,3", "-0.3"},
+        FixedCase{"RoundsUpFromNoKeptDigit", 0.05, 6, 1, "0,1", "0.1"},
+        FixedCase{"HalfAtTheSecondDigit", 0.125, 6, 2, "0,13", "0.13"},
+        FixedCase{"DoubleBelowTheHalf", 2.675, 6, 2, "2,67", "2.67"},
+        FixedCase{"CarryThroughEveryDigit", 99.96, 6, 1, "100,0", "100.0"},
+        FixedCase{"CarryToAThousand", 999.95, 6, 1, "1000,0", "1000.0"},
+        FixedCase{"RoundsDownToZeros", 0.004, 6, 2, "0,00", "0.00"},
+        FixedCase{"TrailingZeroKept", 16.6992442339936, 6, 2, "16,70", "16.70"},
+        FixedCase{"PrecisionCapsTheDigits", 12345.67, 5, 1, "12346,0", "12346.0"},
+        FixedCase{"MoreDigitsThanPrecision", 1234567.0, 6, 1, "1,23457E6", "1.23457E6"}),
+    [](const testing::TestParamInfo<FixedCase>& info) { return std::string(info.param.name); });
 
 struct GeneralCase {
+    const char* name;
     Extended value;
     const char* comma;
     const char* point;
@@ -65,16 +68,19 @@ TEST_P(GeneralFormat, FifteenDigitsWithoutTrailingZeros) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GeneralFormat,
-    testing::Values(GeneralCase{0.5, "0,5", "0.5"}, GeneralCase{3.0, "3", "3"},
-                    GeneralCase{2.5, "2,5", "2.5"}, GeneralCase{1500.0, "1500", "1500"},
-                    GeneralCase{0.1, "0,1", "0.1"}, // 0.1000000000000000055...
-                    GeneralCase{0.3, "0,3", "0.3"}, // 0.2999999999999999888...
-                    GeneralCase{10.0, "10", "10"}, GeneralCase{5000.0, "5000", "5000"},
-                    GeneralCase{0.0, "0", "0"}, GeneralCase{-2.5, "-2,5", "-2.5"},
-                    GeneralCase{1.0L / 3, "0,333333333333333", "0.333333333333333"},
-                    GeneralCase{2.0L / 3, "0,666666666666667", "0.666666666666667"},
-                    GeneralCase{0.0001, "0,0001", "0.0001"}, GeneralCase{1e20, "1E20", "1E20"},
-                    GeneralCase{1.5e-7, "1,5E-7", "1.5E-7"}));
+    testing::Values(
+        GeneralCase{"Half", 0.5, "0,5", "0.5"}, GeneralCase{"Whole", 3.0, "3", "3"},
+        GeneralCase{"TwoAndAHalf", 2.5, "2,5", "2.5"},
+        GeneralCase{"Thousands", 1500.0, "1500", "1500"},
+        GeneralCase{"OneTenth", 0.1, "0,1", "0.1"},    // 0.1000000000000000055...
+        GeneralCase{"ThreeTenths", 0.3, "0,3", "0.3"}, // 0.2999999999999999888...
+        GeneralCase{"Ten", 10.0, "10", "10"}, GeneralCase{"FiveThousand", 5000.0, "5000", "5000"},
+        GeneralCase{"Zero", 0.0, "0", "0"}, GeneralCase{"Negative", -2.5, "-2,5", "-2.5"},
+        GeneralCase{"OneThird", 1.0L / 3, "0,333333333333333", "0.333333333333333"},
+        GeneralCase{"TwoThirds", 2.0L / 3, "0,666666666666667", "0.666666666666667"},
+        GeneralCase{"TenThousandth", 0.0001, "0,0001", "0.0001"},
+        GeneralCase{"Huge", 1e20, "1E20", "1E20"}, GeneralCase{"Tiny", 1.5e-7, "1,5E-7", "1.5E-7"}),
+    [](const testing::TestParamInfo<GeneralCase>& info) { return std::string(info.param.name); });
 
 TEST(IntegerFormat, PlainDecimal) {
     EXPECT_EQ(IntToStr(5), "5");

@@ -202,6 +202,9 @@ TEST_P(Fitted, ShrinksFurtherToFitItsWindow) {
     EXPECT_NEAR(fitted.Scale(), scale, 0.002);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, Fitted, ::testing::Values(0.75, 0.9));
+INSTANTIATE_TEST_SUITE_P(Scales, Fitted, ::testing::Values(0.75, 0.9),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return std::to_string(std::lround(info.param * 100)) + "Percent";
+                         });
 
 } // namespace
