@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test, warnings counting as
-# errors. With CI=true the tests also run in an AddressSanitizer +
-# UndefinedBehaviorSanitizer build, and the Release type is built too (users
-# build it; its core and command-line tests run there).
+# errors. The tests build in a tree of their own (build-test/), so the
+# warnings-as-errors setting never reaches build/, where ./run.sh and users
+# build. With CI=true the sources must also be clang-format clean, the tests
+# also run in an AddressSanitizer + UndefinedBehaviorSanitizer build, and the
+# Release type is built too (users build it; its core and command-line tests
+# run there).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 
-scripts/build.sh build -DDOWNHILL_WERROR=ON
-ctest --test-dir build --output-on-failure
+if [ "${CI:-}" = "true" ]; then
+  # Our own sources only: what git tracks, never a build tree.
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+fi
+
+scripts/build.sh build-test -DDOWNHILL_WERROR=ON
+ctest --test-dir build-test --output-on-failure
 
 if [ "${CI:-}" = "true" ]; then
   scripts/build.sh build-release -DDOWNHILL_WERROR=ON -DCMAKE_BUILD_TYPE=Release
-  build-release/bin/core_tests
-  build-release/bin/run_tool_tests
+  ctest --test-dir build-release --output-on-failure --label-regex '^(core|run)$'
 
   scripts/build.sh build-asan -DDOWNHILL_WERROR=ON -DDOWNHILL_SANITIZE=ON -DDOWNHILL_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
   # Leaks count as failures; only the system libraries' own are suppressed.

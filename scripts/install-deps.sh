@@ -13,6 +13,7 @@ packages=(
   xvfb xdotool x11-apps imagemagick
   openbox x11-utils
   dpkg-dev desktop-file-utils appstream man-db
+  clang-format python3
   "$@"
 )
 
