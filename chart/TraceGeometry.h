@@ -2,7 +2,7 @@
 
 // Where the speed trace puts a point on the chart's paint box, free of any drawing.
 
-#include "scene/SlopeGeometry.h"
+#include "simulation/PixelPoint.h"
 #include "simulation/Round.h"
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 #include "platform/Canvas.h"
 
-#include "platform/Bitmap.h"
 #include "platform/ScanlineFill.h"
 
 #include <QFontMetrics>
@@ -190,8 +189,8 @@ bool CanCopyRows(QImage::Format from, QImage::Format to) {
 // holds (see RowStamps); in the other rows only the pixels that differ are
 // copied, and only their rectangle is reported as changed: a paint box then
 // repaints the car's surroundings instead of the whole scene.
-void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
-    const QImage& source = bitmap.image();
+void Canvas::Draw(int x, int y, const Canvas& from) {
+    const QImage& source = from.Picture();
     if (target_->isNull() || source.isNull()) {
         return;
     }
@@ -209,7 +208,7 @@ void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
         return;
     }
     MatchRowsToPicture();
-    const RowStamps& sourceRows = bitmap.canvas().Rows();
+    const RowStamps& sourceRows = from.Rows();
     const bool wholeCopy = x == 0 && y == 0 && source.size() == target_->size() &&
                            sourceRows.size() == source.height();
     // An opaque source keeps its pixels opaque in a target with alpha.

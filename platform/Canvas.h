@@ -12,8 +12,6 @@
 #include <QString>
 #include <functional>
 
-class Bitmap;
-
 enum class FillStyle { fsBorder, fsSurface };
 
 struct CanvasPen {
@@ -54,8 +52,9 @@ public:
     // vertical neighbours without crossing a pixel of `color` gets the brush
     // colour. fsSurface: the same through pixels of exactly `color`.
     void FloodFill(int x, int y, const QColor& color, FillStyle style);
-    // Copies the bitmap unscaled with its top-left corner at (x, y).
-    void Draw(int x, int y, const Bitmap& bitmap);
+    // Copies the picture of another canvas unscaled with its top-left corner
+    // at (x, y).
+    void Draw(int x, int y, const Canvas& source);
     // Fills the text cell (TextWidth x TextHeight) with the brush and writes
     // the text in Font and FontColor; the pen moves to (x + TextWidth, y).
     void TextOut(int x, int y, const QString& text);
@@ -69,6 +68,8 @@ public:
     void PictureReplaced();
     // Which rows changed lately; read by Draw on its source.
     const RowStamps& Rows() const { return rows_; }
+    // The picture this canvas draws on.
+    const QImage& Picture() const { return *target_; }
 
 private:
     void Changed(const QRect& rect); // marks the rows and tells the listener

@@ -34,6 +34,6 @@ void DrawSlope() {
     canvas.FloodFill(FillSeedX, FillSeedY, clBlack, FillStyle::fsBorder);
     canvas.Pen.Color = clBlue;
 
-    Form1->Image1->Picture().canvas().Draw(0, 0, *FrameBitmap);
+    Form1->Image1->Picture().canvas().Draw(0, 0, FrameBitmap->canvas());
     PresentFrame();
 }

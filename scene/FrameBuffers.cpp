@@ -17,18 +17,18 @@ void ReleaseFrameBitmap() {
 
 void PresentFrame() {
     if (FrameBitmap) {
-        Form1->PaintBox1->canvas().Draw(0, 0, *FrameBitmap);
+        Form1->PaintBox1->canvas().Draw(0, 0, FrameBitmap->canvas());
     }
 }
 
 void RestoreSlopeBackground() {
     if (FrameBitmap) {
-        FrameBitmap->canvas().Draw(0, 0, Form1->Image1->Picture());
+        FrameBitmap->canvas().Draw(0, 0, Form1->Image1->Picture().canvas());
     }
 }
 
 void ResetBackground() {
     if (FrameBitmap) {
-        FrameBitmap->canvas().Draw(0, 0, Form1->Image2->Picture());
+        FrameBitmap->canvas().Draw(0, 0, Form1->Image2->Picture().canvas());
     }
 }

@@ -7,6 +7,7 @@
 // whole track.
 
 #include "simulation/AlphaTrig.h"
+#include "simulation/PixelPoint.h"
 #include "simulation/Round.h"
 #include "simulation/SimulationState.h"
 
@@ -20,12 +21,6 @@ inline constexpr Extended RoadPixels = 990;     // length of the sloping side
 inline constexpr std::int32_t AnchorBackX = 20; // the anchor lies this far left of the road point
 inline constexpr std::int32_t AnchorLiftY = 3;  // ... and this far above the road there
 } // namespace scene
-
-struct PixelPoint {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    friend bool operator==(PixelPoint, PixelPoint) = default;
-};
 
 // The slope angle (rad) for a gradient in percent.
 double SlopeAlpha(std::int32_t gradientPercent);

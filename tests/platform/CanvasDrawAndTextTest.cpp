@@ -23,7 +23,7 @@ TEST(CanvasDraw, ReplacesTheDestinationPixelsAndIsClipped) {
     source.canvas().MoveTo(0, 0);
     source.canvas().LineTo(7, 0);
 
-    target.canvas().Draw(15, -2, source);
+    target.canvas().Draw(15, -2, source.canvas());
     const QImage& image = target.image();
     EXPECT_EQ(BoundsWhere(image, [](QRgb c) { return c != Rgb(clSilver); }), QRect(15, 0, 5, 4));
     EXPECT_TRUE(Is(image, 15, 0, clBlue)) << "the source's top row lies above the picture";
@@ -31,7 +31,7 @@ TEST(CanvasDraw, ReplacesTheDestinationPixelsAndIsClipped) {
 
     // A whole-picture copy makes the destination equal to the source.
     Bitmap copy(20, 20);
-    copy.canvas().Draw(0, 0, target);
+    copy.canvas().Draw(0, 0, target.canvas());
     EXPECT_EQ(copy.image(), target.image());
 }
 
@@ -41,7 +41,7 @@ TEST(CanvasDraw, OntoAPaintBoxCoversItOpaquely) {
     Bitmap frame(10, 10);
     frame.canvas().MoveTo(0, 5);
     frame.canvas().LineTo(9, 5);
-    box.canvas().Draw(0, 0, frame);
+    box.canvas().Draw(0, 0, frame.canvas());
     EXPECT_EQ(box.backing().pixel(0, 0), Rgb(clWhite));
     EXPECT_EQ(box.backing().pixel(4, 5), Rgb(clBlack));
 }
@@ -56,7 +56,7 @@ TEST(CanvasDraw, RepeatedCopiesFollowEveryChangeOfEitherPicture) {
     QRect reported;
     frame.SetChangeListener([&](const QRect& changed) { reported = changed; });
 
-    frame.canvas().Draw(0, 0, slope);
+    frame.canvas().Draw(0, 0, slope.canvas());
     EXPECT_EQ(frame.image(), slope.image());
     EXPECT_EQ(reported, QRect(0, 0, 40, 30));
 
@@ -66,34 +66,34 @@ TEST(CanvasDraw, RepeatedCopiesFollowEveryChangeOfEitherPicture) {
     frame.canvas().MoveTo(10, 12);
     frame.canvas().LineTo(14, 12);
     reported = {};
-    frame.canvas().Draw(0, 0, slope);
+    frame.canvas().Draw(0, 0, slope.canvas());
     EXPECT_EQ(frame.image(), slope.image());
     EXPECT_EQ(reported, QRect(10, 12, 5, 1));
 
     // Nothing changed on either side: nothing to copy, nothing reported.
     reported = {};
-    frame.canvas().Draw(0, 0, slope);
+    frame.canvas().Draw(0, 0, slope.canvas());
     EXPECT_TRUE(reported.isNull());
 
     // Drawn on the source, and the source replaced as a whole.
     slope.canvas().Pen.Color = clBlack;
     slope.canvas().MoveTo(0, 29);
     slope.canvas().LineTo(39, 29);
-    frame.canvas().Draw(0, 0, slope);
+    frame.canvas().Draw(0, 0, slope.canvas());
     EXPECT_EQ(frame.image(), slope.image());
     FillWith(slope, clWhite);
-    frame.canvas().Draw(0, 0, slope);
+    frame.canvas().Draw(0, 0, slope.canvas());
     EXPECT_EQ(frame.image(), slope.image());
 
     // The destination replaced, and a paint box cleared by Refresh.
     FillWith(frame, clBlue);
-    frame.canvas().Draw(0, 0, slope);
+    frame.canvas().Draw(0, 0, slope.canvas());
     EXPECT_EQ(frame.image(), slope.image());
     PaintBox box;
     box.resize(40, 30);
-    box.canvas().Draw(0, 0, slope);
+    box.canvas().Draw(0, 0, slope.canvas());
     box.Refresh();
-    box.canvas().Draw(0, 0, slope);
+    box.canvas().Draw(0, 0, slope.canvas());
     EXPECT_EQ(box.backing().convertToFormat(QImage::Format_RGB32), slope.image());
 }
 
