@@ -3,8 +3,8 @@
 // does, against the same descent with a host that records nothing. Compare
 // their times; the rows are about a thousand against 35922372 steps.
 
-#include "DefaultCar.h"
 #include "simulation/DescentLoop.h"
+#include "simulation/DescentSettings.h"
 #include "simulation/RunRecording.h"
 
 #include <benchmark/benchmark.h>
@@ -30,7 +30,7 @@ template <bool Record> void DefaultDescent(benchmark::State& state) {
     RunRecording recording;
     std::size_t rows = 0;
     for (auto _ : state) {
-        TSimulationState s = DefaultCar();
+        TSimulationState s = StateFor({});
         Host<Record> host{&s, &recording, recording.BeginRun()};
         ResetMotion(s);
         RunDescentLoop(s, host);

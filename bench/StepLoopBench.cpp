@@ -2,8 +2,8 @@
 // arithmetic of the motion step and the time advance at the same precision.
 // Both run the default descent's 35922372 steps; compare their ns/step.
 
-#include "DefaultCar.h"
 #include "simulation/DescentLoop.h"
+#include "tests/support/Descent.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -21,7 +21,7 @@ void ReportSecondsPerStep(benchmark::State& state) {
 
 void BareKernel(benchmark::State& state) {
     for (auto _ : state) {
-        TSimulationState s = DefaultCar();
+        TSimulationState s = StateFor({});
         benchmark::DoNotOptimize(s);
         const Extended sine = std::sin(static_cast<Extended>(s.Alpha));
         const double rollDecel = 0.0;
@@ -42,24 +42,9 @@ void BareKernel(benchmark::State& state) {
     ReportSecondsPerStep(state);
 }
 
-// Like the command line's host: it counts the steps and reads the state at each
-// redraw, so the loop cannot keep the state in registers.
-struct CountingHost {
-    const TSimulationState& s;
-    std::int64_t steps = 0;
-    double sink = 0;
-    std::int32_t SimSpeedPosition() const { return 20; }
-    void Redraw() {
-        ++steps;
-        sink += s.Speed;
-    }
-    void Quiet() { ++steps; }
-    bool KeepGoing() const { return true; }
-};
-
 void RealLoop(benchmark::State& state) {
     for (auto _ : state) {
-        TSimulationState s = DefaultCar();
+        TSimulationState s = StateFor({});
         benchmark::DoNotOptimize(s);
         CountingHost host{s};
         ResetMotion(s);

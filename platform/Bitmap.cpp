@@ -7,10 +7,6 @@
 
 Bitmap::Bitmap() = default;
 
-Bitmap::Bitmap(int width, int height) {
-    Resize(width, height);
-}
-
 void Bitmap::SetWidth(int width) {
     Resize(width, height_);
 }

@@ -9,7 +9,6 @@
 class Bitmap {
 public:
     Bitmap();
-    Bitmap(int width, int height);
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 

@@ -154,14 +154,11 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     Changed(box);
 }
 
-void Canvas::FloodFill(int x, int y, const QColor& color, FillStyle style) {
+void Canvas::FloodFill(int x, int y, const QColor& border) {
     if (target_->isNull()) {
         return;
     }
-    const FillRegion region =
-        style == FillStyle::fsBorder ? FillRegion::AnyButBoundary : FillRegion::OnlyKey;
-    const QRect filled =
-        ScanlineFill(*target_, QPoint(x, y), Opaque(color), region, Opaque(Brush.Color));
+    const QRect filled = ScanlineFill(*target_, QPoint(x, y), Opaque(border), Opaque(Brush.Color));
     if (!filled.isEmpty()) {
         Changed(filled);
     }

@@ -12,8 +12,6 @@
 #include <QString>
 #include <functional>
 
-enum class FillStyle { fsBorder, fsSurface };
-
 struct CanvasPen {
     QColor Color = clBlack;
     int Width = 1;
@@ -48,10 +46,10 @@ public:
     // Fills the ellipse inside the box x1..x2-1, y1..y2-1 with the brush and
     // outlines it with the pen, the outline lying inside the box.
     void Ellipse(int x1, int y1, int x2, int y2);
-    // fsBorder: every pixel reachable from (x, y) through horizontal and
-    // vertical neighbours without crossing a pixel of `color` gets the brush
-    // colour. fsSurface: the same through pixels of exactly `color`.
-    void FloodFill(int x, int y, const QColor& color, FillStyle style);
+    // Every pixel reachable from (x, y) through horizontal and vertical
+    // neighbours without crossing a pixel of the border colour gets the brush
+    // colour.
+    void FloodFill(int x, int y, const QColor& border);
     // Copies the picture of another canvas unscaled with its top-left corner
     // at (x, y).
     void Draw(int x, int y, const Canvas& source);

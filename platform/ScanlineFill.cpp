@@ -13,19 +13,18 @@ struct Seed {
 
 } // namespace
 
-QRect ScanlineFill(QImage& image, QPoint seed, QRgb key, FillRegion region, QRgb fill) {
+QRect ScanlineFill(QImage& image, QPoint seed, QRgb border, QRgb fill) {
     const int width = image.width();
     const int height = image.height();
     if (seed.x() < 0 || seed.y() < 0 || seed.x() >= width || seed.y() >= height) {
         return {};
     }
-    const bool matchKey = region == FillRegion::OnlyKey;
     // Tested against the image as it was, so a region that already has the
     // fill colour (in part or whole) is filled the same as any other.
     std::vector<std::uint8_t> done(static_cast<std::size_t>(width) * height, 0);
     auto row = [&](int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); };
     auto fillable = [&](const QRgb* line, const std::uint8_t* doneLine, int x) {
-        return doneLine[x] == 0 && ((line[x] == key) == matchKey);
+        return doneLine[x] == 0 && line[x] != border;
     };
 
     int left = width, right = -1, top = height, bottom = -1;

@@ -31,7 +31,7 @@ void DrawSlope() {
     canvas.LineTo(s.TopX, s.TopY);
     canvas.LineTo(s.TopX, scene::BaseY);
     canvas.Brush.Color = clSilver;
-    canvas.FloodFill(FillSeedX, FillSeedY, clBlack, FillStyle::fsBorder);
+    canvas.FloodFill(FillSeedX, FillSeedY, clBlack);
     canvas.Pen.Color = clBlue;
 
     Form1->Image1->Picture().canvas().Draw(0, 0, FrameBitmap->canvas());

@@ -147,3 +147,10 @@ std::string FloatToStrF(Extended value, int precision, int digits, char separato
 std::string IntToStr(std::int32_t value) {
     return std::to_string(value);
 }
+
+char NumberSeparator(std::string_view decimalPoint) {
+    if (decimalPoint.size() != 1 || static_cast<unsigned char>(decimalPoint[0]) >= 0x80) {
+        return '.';
+    }
+    return decimalPoint[0];
+}

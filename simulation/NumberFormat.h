@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Fixed notation with `digits` decimals: the value is written with 18
 // significant digits, then rounded to min(E + digits, precision) significant
@@ -25,3 +26,11 @@ std::string FloatToStr(Extended value, char separator);
 std::string FloatToStrGeneral(Extended value, int precision, char separator);
 
 std::string IntToStr(std::int32_t value);
+
+// The separator the number texts use for the user's decimal point, given as
+// the locale writes it (UTF-8): that character where it is one ASCII
+// character, else a point. Number texts are built one byte per character, and
+// a point is what users of a non-ASCII separator (Arabic and Persian locales)
+// read in numbers with Latin digits. The one rule of the window and
+// downhill-run.
+char NumberSeparator(std::string_view decimalPoint);

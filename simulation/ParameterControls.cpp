@@ -3,11 +3,11 @@
 
 #include "simulation/ParameterControls.h"
 
-#include "platform/DecimalSeparator.h"
 #include "platform/EditText.h"
 #include "simulation/NumberFormat.h"
 #include "simulation/SimulationState.h"
 #include "simulation/SliderValues.h"
+#include "ui/DecimalSeparator.h"
 #include "ui/Unit1.h"
 
 #include <array>

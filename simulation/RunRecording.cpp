@@ -7,8 +7,6 @@ namespace {
 constexpr std::size_t ExpectedRowsPerRun = 2048;
 } // namespace
 
-RunRecording LatestRun;
-
 RunRecording::RunId RunRecording::BeginRun() {
     rows_.clear();
     rows_.reserve(ExpectedRowsPerRun);

@@ -35,5 +35,6 @@ private:
     std::vector<TraceRow> rows_;
 };
 
-// The window's recording.
+// The window's recording, defined with the window (simulation/LatestRun.cpp):
+// downhill-run writes its rows as they come and keeps none.
 extern RunRecording LatestRun;

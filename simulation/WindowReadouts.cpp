@@ -1,8 +1,8 @@
 #include "simulation/WindowReadouts.h"
 
-#include "platform/DecimalSeparator.h"
 #include "platform/EditText.h"
 #include "simulation/ReadoutTexts.h"
+#include "ui/DecimalSeparator.h"
 #include "ui/Unit1.h"
 
 namespace {

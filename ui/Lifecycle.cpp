@@ -3,7 +3,6 @@
 
 #include "chart/ChartDrawing.h"
 #include "platform/Application.h"
-#include "platform/DecimalSeparator.h"
 #include "platform/EditText.h"
 #include "scene/FrameBuffers.h"
 #include "scene/SceneDrawing.h"
@@ -12,6 +11,7 @@
 #include "simulation/RunLoop.h"
 #include "simulation/RunRecording.h"
 #include "simulation/SimulationState.h"
+#include "ui/DecimalSeparator.h"
 #include "ui/Unit1.h"
 
 #include <QCloseEvent>

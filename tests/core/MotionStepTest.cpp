@@ -1,7 +1,7 @@
 // Single steps of the motion against the values of the default car at 16 %.
 
-#include "TestDescent.h"
 #include "simulation/SliderValues.h"
+#include "tests/support/Descent.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ void ExpectDigits(double actual, double expected) {
 }
 
 TEST(MotionStep, FirstStepOfTheDefaultCar) {
-    TSimulationState s = DefaultState();
+    TSimulationState s = StateFor({});
     ExpectDigits(s.Alpha, 0.1586552621864);
     AlphaTrig trig;
     trig.For(s.Alpha);
@@ -40,7 +40,7 @@ TEST(MotionStep, FirstStepOfTheDefaultCar) {
 }
 
 TEST(MotionStep, BrakingTerms) {
-    TSimulationState s = DefaultState(16, 0, 1);
+    TSimulationState s = StateFor({.rollingFriction = true});
     AlphaTrig trig;
     trig.For(s.Alpha);
     const double rollDecel = RollDecel(s, trig);
@@ -48,7 +48,7 @@ TEST(MotionStep, BrakingTerms) {
     MotionStep(s, 20, rollDecel, trig);
     ExpectDigits(s.Accel, 1.453018889865);
 
-    TSimulationState drag = DefaultState(16, 1, 0);
+    TSimulationState drag = StateFor({.airDrag = true});
     drag.Speed = 20;
     MotionStep(drag, 20, 0.0, trig);
     ExpectDigits(drag.Accel, 1.291886815856);
@@ -57,7 +57,7 @@ TEST(MotionStep, BrakingTerms) {
 TEST(MotionStep, MassCancelsWithoutDrag) {
     AlphaTrig trig;
     for (std::int32_t gradient : {1, 16, 30}) {
-        TSimulationState light = DefaultState(gradient, 0, 1);
+        TSimulationState light = StateFor({.gradient = gradient, .rollingFriction = true});
         TSimulationState heavy = light;
         light.Mass = MassFromPosition(50);
         heavy.Mass = MassFromPosition(500);
@@ -71,7 +71,7 @@ TEST(MotionStep, MassCancelsWithoutDrag) {
 }
 
 TEST(MotionStep, OnePercentWithRollingFrictionLeavesOnlyARoundingResidue) {
-    TSimulationState s = DefaultState(1, 0, 1);
+    TSimulationState s = StateFor({.gradient = 1, .rollingFriction = true});
     AlphaTrig trig;
     trig.For(s.Alpha);
     const double rollDecel = RollDecel(s, trig);
@@ -84,7 +84,7 @@ TEST(MotionStep, OnePercentWithRollingFrictionLeavesOnlyARoundingResidue) {
 }
 
 TEST(MotionStep, SliderPositionCountsFromTheNextStep) {
-    TSimulationState s = DefaultState();
+    TSimulationState s = StateFor({});
     AlphaTrig trig;
     trig.For(s.Alpha);
     MotionStep(s, 20, 0.0, trig);
@@ -97,7 +97,7 @@ TEST(MotionStep, SliderPositionCountsFromTheNextStep) {
 }
 
 TEST(MotionStep, EndTestIsStrictAndHonoursStop) {
-    TSimulationState s = DefaultState(16, 0, 0, 2);
+    TSimulationState s = StateFor({.trackKm = 2});
     s.Distance = 1999.999;
     EXPECT_TRUE(ContinueRun(s));
     s.Distance = 2000.0;

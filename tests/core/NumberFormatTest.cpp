@@ -82,6 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
         GeneralCase{"Huge", 1e20, "1E20", "1E20"}, GeneralCase{"Tiny", 1.5e-7, "1,5E-7", "1.5E-7"}),
     [](const testing::TestParamInfo<GeneralCase>& info) { return std::string(info.param.name); });
 
+TEST(NumberSeparator, IsTheLocalesWhereItIsOneAsciiCharacter) {
+    EXPECT_EQ(NumberSeparator(","), ',');
+    EXPECT_EQ(NumberSeparator("."), '.');
+    EXPECT_EQ(NumberSeparator("\u066B"), '.'); // the Arabic decimal separator, two bytes
+    EXPECT_EQ(NumberSeparator("\xE9"), '.');   // a Latin-1 byte is no ASCII character
+    EXPECT_EQ(NumberSeparator(""), '.');
+    EXPECT_EQ(NumberSeparator(",,"), '.');
+}
+
 TEST(IntegerFormat, PlainDecimal) {
     EXPECT_EQ(IntToStr(5), "5");
     EXPECT_EQ(IntToStr(30), "30");

@@ -1,7 +1,7 @@
 // The four whole descents of the default car at 16 %, which pin the exact
 // arithmetic: a change of order or precision anywhere moves the step count.
 
-#include "TestDescent.h"
+#include "tests/support/Descent.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@ namespace {
 
 struct WholeRun {
     const char* name;
-    std::int32_t airFriction;
-    std::int32_t rollFriction;
+    bool airDrag;
+    bool rollingFriction;
     std::int64_t steps;
     double speed;    // m/s, to 4 decimals
     double elapsed;  // s, to 4 decimals
@@ -21,8 +21,8 @@ class WorkedExample : public testing::TestWithParam<WholeRun> {};
 
 TEST_P(WorkedExample, WholeRunMatchesToTheStep) {
     const WholeRun& row = GetParam();
-    TSimulationState s = DefaultState(16, row.airFriction, row.rollFriction);
-    CountingHost host;
+    TSimulationState s = StateFor({.airDrag = row.airDrag, .rollingFriction = row.rollingFriction});
+    CountingHost host{s};
     ResetMotion(s);
     RunDescentLoop(s, host);
 
@@ -37,10 +37,11 @@ TEST_P(WorkedExample, WholeRunMatchesToTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     DefaultCar, WorkedExample,
-    testing::Values(WholeRun{"NoFriction", 0, 0, 35922372, 55.6756, 35.9224, 1000.00003},
-                    WholeRun{"AirDrag", 1, 0, 39879399, 41.7309, 39.8794, 1000.00001},
-                    WholeRun{"RollingFriction", 0, 1, 37100466, 53.9077, 37.1005, 1000.00001},
-                    WholeRun{"Both", 1, 1, 41187267, 40.4058, 41.1873, 1000.00004}),
+    testing::Values(WholeRun{"NoFriction", false, false, 35922372, 55.6756, 35.9224, 1000.00003},
+                    WholeRun{"AirDrag", true, false, 39879399, 41.7309, 39.8794, 1000.00001},
+                    WholeRun{"RollingFriction", false, true, 37100466, 53.9077, 37.1005,
+                             1000.00001},
+                    WholeRun{"Both", true, true, 41187267, 40.4058, 41.1873, 1000.00004}),
     [](const testing::TestParamInfo<WholeRun>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "ImageProbe.h"
-#include "platform/Bitmap.h"
+#include "SizedBitmap.h"
 #include "platform/PaintBox.h"
 
 #include <QFont>
@@ -16,9 +16,9 @@ void FillWith(Bitmap& bitmap, const QColor& color) {
 } // namespace
 
 TEST(CanvasDraw, ReplacesTheDestinationPixelsAndIsClipped) {
-    Bitmap target(20, 20);
+    SizedBitmap target(20, 20);
     FillWith(target, clSilver);
-    Bitmap source(8, 6);
+    SizedBitmap source(8, 6);
     FillWith(source, clBlue);
     source.canvas().MoveTo(0, 0);
     source.canvas().LineTo(7, 0);
@@ -30,7 +30,7 @@ TEST(CanvasDraw, ReplacesTheDestinationPixelsAndIsClipped) {
     EXPECT_EQ(target.Width(), 20);
 
     // A whole-picture copy makes the destination equal to the source.
-    Bitmap copy(20, 20);
+    SizedBitmap copy(20, 20);
     copy.canvas().Draw(0, 0, target.canvas());
     EXPECT_EQ(copy.image(), target.image());
 }
@@ -38,7 +38,7 @@ TEST(CanvasDraw, ReplacesTheDestinationPixelsAndIsClipped) {
 TEST(CanvasDraw, OntoAPaintBoxCoversItOpaquely) {
     PaintBox box;
     box.resize(10, 10);
-    Bitmap frame(10, 10);
+    SizedBitmap frame(10, 10);
     frame.canvas().MoveTo(0, 5);
     frame.canvas().LineTo(9, 5);
     box.canvas().Draw(0, 0, frame.canvas());
@@ -50,8 +50,8 @@ TEST(CanvasDraw, OntoAPaintBoxCoversItOpaquely) {
 // copy; every way of changing either picture must still reach the copy, and
 // only the pixels that differ are reported as changed.
 TEST(CanvasDraw, RepeatedCopiesFollowEveryChangeOfEitherPicture) {
-    Bitmap frame(40, 30);
-    Bitmap slope(40, 30);
+    SizedBitmap frame(40, 30);
+    SizedBitmap slope(40, 30);
     FillWith(slope, clSilver);
     QRect reported;
     frame.SetChangeListener([&](const QRect& changed) { reported = changed; });
@@ -98,7 +98,7 @@ TEST(CanvasDraw, RepeatedCopiesFollowEveryChangeOfEitherPicture) {
 }
 
 TEST(CanvasTextOut, FillsTheTextCellAndLeavesThePenAfterTheText) {
-    Bitmap bitmap(120, 30);
+    SizedBitmap bitmap(120, 30);
     Canvas& canvas = bitmap.canvas();
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);

@@ -1,5 +1,5 @@
 #include "ImageProbe.h"
-#include "platform/Bitmap.h"
+#include "SizedBitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(CanvasEllipse, FillsWithTheBrushAndOutlinesWithThePenInsideItsBox) {
         SCOPED_TRACE(testing::Message()
                      << "pen " << e.penWidth << " box " << e.box.x() << "," << e.box.y() << " "
                      << e.box.width() << "x" << e.box.height());
-        Bitmap bitmap(40, 40);
+        SizedBitmap bitmap(40, 40);
         Canvas& canvas = bitmap.canvas();
         canvas.Pen.Width = e.penWidth;
         canvas.Pen.Color = clBlue;
@@ -65,7 +65,7 @@ TEST(CanvasEllipse, FillsWithTheBrushAndOutlinesWithThePenInsideItsBox) {
 
 TEST(CanvasEllipse, TheOutlineClosesTheFilling) {
     // A fill started outside the circle must not reach the brush inside.
-    Bitmap bitmap(30, 30);
+    SizedBitmap bitmap(30, 30);
     Canvas& canvas = bitmap.canvas();
     for (const int width : {1, 2}) {
         canvas.Pen.Width = width;
@@ -79,7 +79,7 @@ TEST(CanvasEllipse, TheOutlineClosesTheFilling) {
 }
 
 TEST(CanvasEllipse, IsClippedAtThePictureEdge) {
-    Bitmap bitmap(20, 20);
+    SizedBitmap bitmap(20, 20);
     Canvas& canvas = bitmap.canvas();
     canvas.Pen.Width = 2;
     canvas.Brush.Color = clSilver;

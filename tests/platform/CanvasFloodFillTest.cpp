@@ -1,5 +1,5 @@
 #include "ImageProbe.h"
-#include "platform/Bitmap.h"
+#include "SizedBitmap.h"
 #include "platform/PaintBox.h"
 
 #include <QPolygonF>
@@ -27,7 +27,7 @@ void DrawSlope(Canvas& canvas, const Slope& slope) {
     canvas.LineTo(slope.topX, slope.topY);
     canvas.LineTo(slope.topX, 300);
     canvas.Brush.Color = clSilver;
-    canvas.FloodFill(kSeed.x(), kSeed.y(), clBlack, FillStyle::fsBorder);
+    canvas.FloodFill(kSeed.x(), kSeed.y(), clBlack);
 }
 
 bool InsideTriangle(const Slope& slope, int x, int y) {
@@ -41,7 +41,7 @@ bool InsideTriangle(const Slope& slope, int x, int y) {
 TEST(CanvasFloodFill, FillsTheSlopeTriangleAndNothingOutside) {
     for (const Slope& slope : kSlopes) {
         SCOPED_TRACE(testing::Message() << "gradient " << slope.gradient);
-        Bitmap bitmap(1010, 305);
+        SizedBitmap bitmap(1010, 305);
         DrawSlope(bitmap.canvas(), slope);
         const QImage& image = bitmap.image();
 
@@ -70,7 +70,7 @@ TEST(CanvasFloodFill, FillsTheSlopeTriangleAndNothingOutside) {
 }
 
 TEST(CanvasFloodFill, AtTheFlattestSlopeFillsOnlyAThinSliver) {
-    Bitmap bitmap(1010, 305);
+    SizedBitmap bitmap(1010, 305);
     DrawSlope(bitmap.canvas(), kSlopes[0]);
     const QRect silver = BoundsWhere(bitmap.image(), [](QRgb c) { return c == Rgb(clSilver); });
     EXPECT_LE(silver.height(), 7);
@@ -81,9 +81,9 @@ TEST(CanvasFloodFill, AtTheFlattestSlopeFillsOnlyAThinSliver) {
 }
 
 TEST(CanvasFloodFill, FillingAgainChangesNothing) {
-    Bitmap once(1010, 305);
+    SizedBitmap once(1010, 305);
     DrawSlope(once.canvas(), kSlopes[1]);
-    Bitmap twice(1010, 305);
+    SizedBitmap twice(1010, 305);
     DrawSlope(twice.canvas(), kSlopes[1]);
     DrawSlope(twice.canvas(), kSlopes[1]);
     EXPECT_EQ(once.image(), twice.image());
@@ -92,7 +92,7 @@ TEST(CanvasFloodFill, FillingAgainChangesNothing) {
 // Pixels that already have the fill colour are part of the region like any
 // other: the fill goes on past them.
 TEST(CanvasFloodFill, GoesOnPastPixelsAlreadyInTheFillColour) {
-    Bitmap bitmap(20, 10);
+    SizedBitmap bitmap(20, 10);
     Canvas& canvas = bitmap.canvas();
     canvas.Pen.Color = clSilver;
     canvas.MoveTo(10, 0);
@@ -101,20 +101,20 @@ TEST(CanvasFloodFill, GoesOnPastPixelsAlreadyInTheFillColour) {
     canvas.MoveTo(3, 5);
     canvas.LineTo(4, 5);
     canvas.Brush.Color = clSilver;
-    canvas.FloodFill(0, 0, clBlack, FillStyle::fsBorder);
+    canvas.FloodFill(0, 0, clBlack);
     EXPECT_EQ(CountWhere(bitmap.image(), [](int, int, QRgb c) { return c != Rgb(clSilver); }), 0);
 }
 
 // A one-pixel outline with diagonal steps still holds a 4-connected fill.
 TEST(CanvasFloodFill, DoesNotSlipThroughDiagonalSteps) {
-    Bitmap bitmap(40, 40);
+    SizedBitmap bitmap(40, 40);
     Canvas& canvas = bitmap.canvas();
     canvas.MoveTo(20, 2);
     canvas.LineTo(37, 30);
     canvas.LineTo(3, 36);
     canvas.LineTo(20, 2);
     canvas.Brush.Color = clBlue;
-    canvas.FloodFill(20, 25, clBlack, FillStyle::fsBorder);
+    canvas.FloodFill(20, 25, clBlack);
     const QImage& image = bitmap.image();
     EXPECT_TRUE(Is(image, 20, 25, clBlue));
     EXPECT_TRUE(Is(image, 0, 0, clWhite));
@@ -124,35 +124,16 @@ TEST(CanvasFloodFill, DoesNotSlipThroughDiagonalSteps) {
 }
 
 TEST(CanvasFloodFill, SeedOnTheBorderOrOutsideFillsNothing) {
-    Bitmap bitmap(20, 20);
+    SizedBitmap bitmap(20, 20);
     Canvas& canvas = bitmap.canvas();
     canvas.MoveTo(0, 10);
     canvas.LineTo(19, 10);
     const QImage before = bitmap.image().copy();
     canvas.Brush.Color = clBlue;
-    canvas.FloodFill(5, 10, clBlack, FillStyle::fsBorder);
-    canvas.FloodFill(-1, 3, clBlack, FillStyle::fsBorder);
-    canvas.FloodFill(3, 20, clBlack, FillStyle::fsBorder);
+    canvas.FloodFill(5, 10, clBlack);
+    canvas.FloodFill(-1, 3, clBlack);
+    canvas.FloodFill(3, 20, clBlack);
     EXPECT_EQ(bitmap.image(), before);
-}
-
-TEST(CanvasFloodFill, SurfaceStyleFillsOnlyTheConnectedAreaOfThatColour) {
-    Bitmap bitmap(20, 20);
-    Canvas& canvas = bitmap.canvas();
-    canvas.Brush.Color = clSilver;
-    canvas.Ellipse(2, 2, 8, 8);
-    canvas.Ellipse(12, 12, 18, 18);
-    canvas.Pen.Color = clSilver;
-    canvas.MoveTo(0, 19);
-    canvas.LineTo(19, 19);
-    canvas.Brush.Color = clBlue;
-    canvas.FloodFill(5, 5, clSilver, FillStyle::fsSurface);
-    const QImage& image = bitmap.image();
-    EXPECT_TRUE(Is(image, 5, 5, clBlue));
-    EXPECT_TRUE(Is(image, 15, 15, clSilver)) << "a separate silver area";
-    EXPECT_TRUE(Is(image, 10, 19, clSilver));
-    EXPECT_TRUE(Is(image, 2, 5, clBlack)) << "the outline is another colour";
-    EXPECT_TRUE(Is(image, 10, 10, clWhite));
 }
 
 // On a paint box the untouched pixels are transparent; the fill treats them
@@ -165,7 +146,7 @@ TEST(CanvasFloodFill, WorksOnAPaintBoxBacking) {
     canvas.MoveTo(15, 0);
     canvas.LineTo(15, 19);
     canvas.Brush.Color = clSilver;
-    canvas.FloodFill(3, 3, clBlack, FillStyle::fsBorder);
+    canvas.FloodFill(3, 3, clBlack);
     const QImage& backing = box.backing();
     EXPECT_EQ(backing.pixel(0, 0), Rgb(clSilver));
     EXPECT_EQ(backing.pixel(14, 19), Rgb(clSilver));

@@ -1,5 +1,5 @@
 #include "ImageProbe.h"
-#include "platform/Bitmap.h"
+#include "SizedBitmap.h"
 
 #include <QPointF>
 #include <algorithm>
@@ -33,7 +33,7 @@ const Segment kSegments[] = {
 } // namespace
 
 TEST(CanvasPen, MoveToAndLineToLeaveThePenAtTheirEnd) {
-    Bitmap bitmap(40, 40);
+    SizedBitmap bitmap(40, 40);
     Canvas& canvas = bitmap.canvas();
     const QImage blank = bitmap.image().copy();
 
@@ -65,7 +65,7 @@ TEST(CanvasThinLine, OnePixelPerStepNearestToTheIdealLine) {
     for (const Segment& s : kSegments) {
         SCOPED_TRACE(testing::Message() << "from " << s.from.x() << "," << s.from.y() << " to "
                                         << s.to.x() << "," << s.to.y());
-        Bitmap bitmap(40, 40);
+        SizedBitmap bitmap(40, 40);
         bitmap.canvas().MoveTo(s.from.x(), s.from.y());
         bitmap.canvas().LineTo(s.to.x(), s.to.y());
         const QImage& image = bitmap.image();
@@ -104,7 +104,7 @@ TEST(CanvasWideLine, StaysWithinHalfThePenWidthWithoutAntialiasing) {
         for (const Segment& s : kSegments) {
             SCOPED_TRACE(testing::Message() << "width " << width << " from " << s.from.x() << ","
                                             << s.from.y() << " to " << s.to.x() << "," << s.to.y());
-            Bitmap bitmap(40, 40);
+            SizedBitmap bitmap(40, 40);
             Canvas& canvas = bitmap.canvas();
             canvas.Pen.Width = width;
             canvas.Pen.Color = clBlue;
@@ -131,7 +131,7 @@ TEST(CanvasWideLine, StaysWithinHalfThePenWidthWithoutAntialiasing) {
 }
 
 TEST(CanvasClipping, LinesPartlyOutsideDrawTheirVisiblePart) {
-    Bitmap bitmap(10, 10);
+    SizedBitmap bitmap(10, 10);
     Canvas& canvas = bitmap.canvas();
     canvas.MoveTo(-5, -5);
     canvas.LineTo(5, 5);

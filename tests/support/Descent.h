@@ -1,33 +1,35 @@
 #pragma once
 
-// A whole descent without a window, counting steps and redraws.
+// Whole descents without a window, for the tests and the benchmarks.
 
-#include "scene/SlopeGeometry.h"
 #include "simulation/DescentLoop.h"
+#include "simulation/DescentSettings.h"
 
 #include <cstdint>
 
+// Counts steps and redraws, and reads the state at each redraw as the
+// command line does, so the loop cannot keep the state in registers.
 struct CountingHost {
-    std::int32_t simSpeed = 20;
+    const TSimulationState& s;
     std::int64_t redraws = 0;
     std::int64_t steps = 0;
-    std::int32_t SimSpeedPosition() const { return simSpeed; }
+    double sink = 0;
+    std::int32_t SimSpeedPosition() const { return 20; }
     void Redraw() {
         ++redraws;
         ++steps;
+        sink += s.Speed;
     }
     void Quiet() { ++steps; }
     bool KeepGoing() const { return true; }
 };
 
-// The window's defaults at a gradient, with the two friction switches.
-inline TSimulationState DefaultState(std::int32_t gradient = 16, std::int32_t airFriction = 0,
-                                     std::int32_t rollFriction = 0, std::int32_t trackKm = 1) {
-    TSimulationState s;
-    s.TrackKm = trackKm;
-    SetParameterDefaults(s);
-    s.AirFriction = airFriction;
-    s.RollFriction = rollFriction;
-    s.Alpha = SlopeAlpha(gradient);
+// The state after a whole descent from rest with these parameters, as
+// downhill-run computes it.
+inline TSimulationState Unattended(const TSimulationState& parameters) {
+    TSimulationState s = parameters;
+    CountingHost host{s};
+    ResetMotion(s);
+    RunDescentLoop(s, host);
     return s;
 }

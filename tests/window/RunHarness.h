@@ -4,7 +4,7 @@
 // message pump, the only place where a run lets the window handle events.
 
 #include "ActiveWindow.h"
-#include "simulation/DescentLoop.h"
+#include "tests/support/Descent.h"
 
 #include <QTimer>
 #include <functional>
@@ -39,18 +39,4 @@ protected:
 
     // "Start": returns when the run has ended.
     void Start() { window->Button1->click(); }
-
-    // The state after the same descent without a window.
-    static TSimulationState Unattended(const TSimulationState& parameters) {
-        struct Host {
-            std::int32_t SimSpeedPosition() const { return 20; }
-            void Redraw() {}
-            void Quiet() {}
-            bool KeepGoing() const { return true; }
-        } host;
-        TSimulationState s = parameters;
-        ResetMotion(s);
-        RunDescentLoop(s, host);
-        return s;
-    }
 };

@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "simulation/NumberFormat.h"
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
@@ -51,9 +53,9 @@ ParseExit BadValue(const std::string& name, const char* accepts, const std::stri
 
 char SystemDecimalSeparator() {
     std::setlocale(LC_NUMERIC, "");
-    const char separator = std::localeconv()->decimal_point[0];
+    const char separator = NumberSeparator(std::localeconv()->decimal_point);
     std::setlocale(LC_NUMERIC, "C");
-    return separator == ',' ? ',' : '.';
+    return separator;
 }
 
 // An empty name, or one of our own options where a file name belongs, is a
