@@ -2,7 +2,7 @@
 // fixed pixel positions over this picture, so every line of it must sit on
 // the row or column the chart expects.
 
-#include "PictureProbes.h"
+#include "tests/support/Pixels.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,7 +1,7 @@
 // The explanation sheet of the info panel: its frame (size, white ground,
 // title band, the engraved rule) and the placement of its two text columns.
 
-#include "PictureProbes.h"
+#include "tests/support/Pixels.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "PictureProbes.h"
+#include "tests/support/Pixels.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "ImageProbe.h"
 #include "SizedBitmap.h"
 #include "platform/PaintBox.h"
+#include "tests/support/Pixels.h"
 
 #include <QFont>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "ImageProbe.h"
 #include "SizedBitmap.h"
+#include "tests/support/Pixels.h"
 
 #include <gtest/gtest.h>
 

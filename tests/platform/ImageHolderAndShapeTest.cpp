@@ -1,6 +1,6 @@
-#include "ImageProbe.h"
 #include "platform/ImageHolder.h"
 #include "platform/Shape.h"
+#include "tests/support/Pixels.h"
 
 #include <QPixmap>
 #include <gtest/gtest.h>

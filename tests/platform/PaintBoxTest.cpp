@@ -1,7 +1,7 @@
 #include "platform/PaintBox.h"
 
-#include "ImageProbe.h"
 #include "platform/Application.h"
+#include "tests/support/Pixels.h"
 
 #include <QEvent>
 #include <QPaintEvent>

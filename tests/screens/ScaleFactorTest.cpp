@@ -3,7 +3,7 @@
 // fitted window (0.75, 0.9): every control on the screen as it paints itself,
 // the scene and the chart where they belong, nothing left behind the car.
 
-#include "../window/RunHarness.h"
+#include "tests/support/RunningWindow.h"
 #include "ui/FittedWindow.h"
 
 #include <QGraphicsView>
@@ -15,11 +15,6 @@ namespace {
 
 QImage Rgb32(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
-}
-
-// The window's pixels as the screen shows them, one per screen pixel.
-QImage ScreenOf(QWidget& topLevel) {
-    return Rgb32(topLevel.screen()->grabWindow(topLevel.winId()).toImage());
 }
 
 // Mean difference per colour channel (0..255) between two pictures of one
@@ -132,16 +127,12 @@ TEST_F(AtScaleFactor, ControlsSceneAndChartAreWhereTheyBelong) {
 
 TEST_F(AtScaleFactor, NothingIsLeftBehindTheCarAndTheTraceIsShown) {
     QImage screenWhilePaused;
-    WhenRunning([] { return After(12); },
-                [&] {
-                    window->Button4->click();
-                    QTimer::singleShot(30, window.get(), [&] {
+    LookWhilePaused([] { return After(12); },
+                    [&] {
                         screenWhilePaused = ScreenOf(*window);
                         ExpectSceneOnScreen(*window, screenWhilePaused, Factor());
                         ExpectControlsOnScreen(*window, screenWhilePaused, Factor());
-                        window->Button5->click();
                     });
-                });
     Start();
     EXPECT_FALSE(screenWhilePaused.isNull());
     const QImage screen = ScreenOf(*window);

@@ -5,21 +5,17 @@
 
 #include "scene/FrameBuffers.h"
 #include "simulation/SimulationState.h"
-#include "ui/Unit1.h"
+#include "tests/support/ShownWindow.h"
 
 #include <QLocale>
-#include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
-#include <memory>
 
-class ActiveWindow : public ::testing::Test {
+class ActiveWindow : public ShownWindow {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         SimulationState = TSimulationState{};
-        window = std::make_unique<TForm1>();
-        window->show();
+        ShownWindow::SetUp();
         window->activateWindow();
         // FormActivate has run once the chart's scale factors are set.
         ASSERT_TRUE(QTest::qWaitFor([] { return SimulationState.TimeScale != 0; }, 5000));
@@ -47,6 +43,4 @@ protected:
         ADD_FAILURE() << "no such arrow";
         return nullptr;
     }
-
-    std::unique_ptr<TForm1> window;
 };

@@ -1,11 +1,30 @@
 #pragma once
 
+// The fixtures of the window's tests, one chain: ShownWindow (built and
+// shown), ActiveWindow (also activated, with a fresh state, start-up drawing
+// done), RunningWindow (also driven during a run).
+
 #include "ui/Unit1.h"
 
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+
+// The window's pixels as the screen shows them, one per screen pixel.
+inline QImage ScreenOf(QWidget& topLevel) {
+    return topLevel.screen()
+        ->grabWindow(topLevel.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The window as its widgets would paint it now.
+inline QImage AsPainted(QWidget& topLevel) {
+    return topLevel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // A fixture holding the real window, built and shown at its designed size with
 // the events of its showing handled.

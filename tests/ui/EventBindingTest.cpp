@@ -1,7 +1,7 @@
 // The window's event table: which user action on which control reaches which
 // handler, and that no other control reaches a handler at all.
-#include "ShownWindow.h"
 #include "platform/UpDown.h"
+#include "tests/support/ShownWindow.h"
 
 #include <QAbstractButton>
 #include <QScrollBar>

@@ -1,9 +1,9 @@
 // Every control of the window as the running form has it at start: parent,
 // kind, place, text, font, colours, visibility, ranges and states.
-#include "ShownWindow.h"
 #include "assets/EmbeddedFonts.h"
 #include "platform/ImageHolder.h"
 #include "platform/UpDown.h"
+#include "tests/support/ShownWindow.h"
 
 #include <QAbstractButton>
 #include <QFrame>

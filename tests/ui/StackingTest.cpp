@@ -1,6 +1,6 @@
 // Which control lies over which where controls overlap: what the mouse reaches
 // and what stays visible.
-#include "ShownWindow.h"
+#include "tests/support/ShownWindow.h"
 
 #include <QImage>
 

@@ -2,9 +2,9 @@
 // clipboard and to a PNG file, the latest run's rows to a CSV file that reads
 // exactly as downhill-run's.
 
-#include "Pixels.h"
-#include "RunHarness.h"
 #include "simulation/RunRecording.h"
+#include "tests/support/Pixels.h"
+#include "tests/support/RunningWindow.h"
 #include "ui/ChartExport.h"
 #include "ui/SaveFileDialog.h"
 

@@ -1,8 +1,8 @@
 // The speed-time chart: its numbers, its trace, and the scale arrows.
 
-#include "ActiveWindow.h"
-#include "Pixels.h"
 #include "chart/ChartDrawing.h"
+#include "tests/support/ActiveWindow.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // "Info" and "X" hide the button that was pressed. Keys go to the window as a
 // key press from the window system does, reaching whatever has the focus.
 
-#include "RunHarness.h"
 #include "simulation/ReadoutTexts.h"
 #include "simulation/RunLoop.h"
+#include "tests/support/RunningWindow.h"
 
 #include <QApplication>
 #include <QWheelEvent>

@@ -2,48 +2,30 @@
 // the car moves, but shown at a display's pace; whenever the run rests (a
 // pause) or ends, the screen shows exactly what the window holds.
 
-#include "RunHarness.h"
-
-#include <QScreen>
+#include "tests/support/RunningWindow.h"
 
 namespace {
 
 using Presentation = RunningWindow;
 
-// The window as the screen shows it, and as its widgets would paint it now.
-QImage OnScreen(QWidget& window) {
-    return window.screen()
-        ->grabWindow(window.winId())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-QImage AsPainted(QWidget& window) {
-    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 TEST_F(Presentation, ScreenIsCurrentWhilePausedAndAfterTheRun) {
     QImage screenWhilePaused;
     QImage paintedWhilePaused;
-    WhenRunning([] { return After(12); },
-                [&] {
-                    window->Button4->click();
-                    // Runs inside the paused run's wait.
-                    QTimer::singleShot(30, window.get(), [&] {
-                        screenWhilePaused = OnScreen(*window);
+    LookWhilePaused([] { return After(12); },
+                    [&] {
+                        screenWhilePaused = ScreenOf(*window);
                         paintedWhilePaused = AsPainted(*window);
-                        window->Button5->click();
                     });
-                });
     Start();
     ASSERT_FALSE(screenWhilePaused.isNull());
     EXPECT_EQ(screenWhilePaused, paintedWhilePaused);
-    EXPECT_EQ(OnScreen(*window), AsPainted(*window));
+    EXPECT_EQ(ScreenOf(*window), AsPainted(*window));
 }
 
 TEST_F(Presentation, ScreenIsCurrentAfterAStop) {
     WhenRunning([] { return After(7); }, [this] { window->Button6->click(); });
     Start();
-    EXPECT_EQ(OnScreen(*window), AsPainted(*window));
+    EXPECT_EQ(ScreenOf(*window), AsPainted(*window));
 }
 
 // A run started inside another has its own pacer; the outer one, suspended
@@ -62,7 +44,7 @@ TEST_F(Presentation, ScreenIsCurrentWhileANestedRunIsPaused) {
                                         QTimer::singleShot(5, window.get(),
                                                            [&] { window->Button3->click(); });
                                         QTimer::singleShot(100, window.get(), [&] {
-                                            screenWhilePaused = OnScreen(*window);
+                                            screenWhilePaused = ScreenOf(*window);
                                             paintedWhilePaused = AsPainted(*window);
                                             window->Button7->click();
                                             window->Button5->click();

@@ -3,8 +3,8 @@
 // runs at the extremes of the parameters the read-outs show, as rendered, what
 // downhill-run prints for the same settings.
 
-#include "RunHarness.h"
 #include "simulation/WindowReadouts.h"
+#include "tests/support/RunningWindow.h"
 
 #include <QLineEdit>
 #include <QProcess>

@@ -2,11 +2,11 @@
 // the program, rescale the chart, open the info sheet; and that the window
 // answers even when the car does not move.
 
-#include "Pixels.h"
-#include "RunHarness.h"
 #include "chart/TraceGeometry.h"
 #include "platform/Application.h"
 #include "scene/SlopeGeometry.h"
+#include "tests/support/Pixels.h"
+#include "tests/support/RunningWindow.h"
 
 #include <ctime>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 // Whole runs in the window: what they draw and write, pausing, and nesting.
 
-#include "Pixels.h"
-#include "RunHarness.h"
 #include "chart/TraceGeometry.h"
 #include "simulation/RunLoop.h"
+#include "tests/support/Pixels.h"
+#include "tests/support/RunningWindow.h"
 
 #include <QAbstractButton>
 #include <algorithm>

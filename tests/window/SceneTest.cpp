@@ -1,9 +1,9 @@
 // The scene: the slope triangle, its cache, and the car glyph on it.
 
-#include "ActiveWindow.h"
-#include "Pixels.h"
 #include "scene/SceneDrawing.h"
 #include "scene/SlopeGeometry.h"
+#include "tests/support/ActiveWindow.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The texts the window writes, in a German and an English locale, and the
 // controls that set the car's parameters.
 
-#include "ActiveWindow.h"
 #include "simulation/WindowReadouts.h"
+#include "tests/support/ActiveWindow.h"
 
 #include <QTest>
 
