@@ -86,6 +86,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                  "the read-outs the window shows at the end of the run.",
                  "downhill-run"};
     app.set_version_flag("--version", std::string("downhill-run ") + DOWNHILL_VERSION);
+    app.footer("Exit status:\n"
+               "  0  the car reached the end of the track, every output written\n"
+               "  1  output was lost: the report or the CSV could not be written\n"
+               "  2  bad input, including a --csv target that cannot be written; nothing runs\n"
+               "  3  the car did not reach the end: it cannot move, or --max-time ran out\n"
+               "The manual page downhill-run(1) says more.");
 
     RunOptions options;
     std::string gradient = "16", trackKm = "1", mass = "1500", cw = "0.5", area = "3.0",
