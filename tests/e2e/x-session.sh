@@ -39,11 +39,12 @@ require_tools() {
   [ -x "$app" ] || fail "not an executable: $app"
 }
 
-# Starts Xvfb on a display number it picks itself and exports DISPLAY once the
-# server accepts connections (it writes the number only then).
+# start_xvfb [WIDTHxHEIGHT]: starts Xvfb with a screen of that size (1280x1024
+# unless given) on a display number it picks itself and exports DISPLAY once
+# the server accepts connections (it writes the number only then).
 start_xvfb() {
-  local display_file="$work/display" deadline=$((SECONDS + 30))
-  Xvfb -displayfd 5 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
+  local size=${1:-1280x1024} display_file="$work/display" deadline=$((SECONDS + 30))
+  Xvfb -displayfd 5 -screen 0 "${size}x24" -dpi 96 -nolisten tcp \
     5>"$display_file" >"$artifacts/xvfb.log" 2>&1 &
   xvfb_pid=$!
   until [ -s "$display_file" ]; do

@@ -2,19 +2,25 @@
 # Runs a test program on a private Xvfb server (X11 platform) of the given
 # size: on-xvfb.sh WIDTHxHEIGHT program [arguments]. Used where the screen's
 # own pixels are checked at scale factors the offscreen platform cannot grab,
-# and by the window benchmark (bench/window-bench-x11.sh).
+# and by the window benchmark (bench/window-bench-x11.sh). The server is
+# started as the end-to-end tests start theirs (tests/e2e/x-session.sh).
 set -euo pipefail
 size=$1
 shift
+here=$(cd "$(dirname "$0")/../e2e" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/downhill-xvfb.XXXXXX")
-Xvfb -displayfd 5 -screen 0 "${size}x24" -dpi 96 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-deadline=$((SECONDS + 30))
-until [ -s "$work/display" ]; do
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-  [ $SECONDS -lt $deadline ] || { echo "Xvfb did not start within 30 s" >&2; exit 1; }
-  sleep 0.1
-done
+artifacts=$work
+POLL_INTERVAL=0.1
+fail() {
+  echo "FAIL: $*" >&2
+  [ ! -f "$artifacts/xvfb.log" ] || cat "$artifacts/xvfb.log" >&2
+  exit 1
+}
+# shellcheck source=../e2e/x-session.sh
+source "$here/x-session.sh"
+trap stop_session EXIT
+# Its report of the display goes to standard error: the program's output is
+# the benchmark's or the test's alone.
+start_xvfb "$size" >&2
 mkdir -m 700 "$work/runtime"
-DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$@"
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$@"
