@@ -73,7 +73,7 @@ TEST(CanvasEllipse, TheOutlineClosesTheFilling) {
         canvas.Brush.Color = clSilver;
         canvas.Ellipse(3, 3, 27, 25);
         canvas.Brush.Color = clBlue;
-        canvas.FloodFill(0, 0, clBlack, FillStyle::fsBorder);
+        canvas.FloodFill(0, 0, clBlack);
         EXPECT_TRUE(Is(bitmap.image(), 15, 14, clSilver)) << "pen width " << width;
     }
 }
