@@ -25,7 +25,9 @@ for status in $statuses; do
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
-  printf 'FAIL: %s does not document %s\n' "$page" "${missing[@]}" >&2
+  for gap in "${missing[@]}"; do
+    echo "FAIL: $page does not document $gap" >&2
+  done
   exit 1
 fi
 echo "every option and exit status of the help is in $page, and the help names every exit status"
