@@ -16,6 +16,9 @@ protected:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         SimulationState = TSimulationState{};
         ShownWindow::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         window->activateWindow();
         // FormActivate has run once the chart's scale factors are set.
         ASSERT_TRUE(QTest::qWaitFor([] { return SimulationState.TimeScale != 0; }, 5000));
