@@ -66,23 +66,23 @@ TEST_P(EmbeddedFontLabelTest, FitsTheLayoutWidth) {
     EXPECT_NEAR(width, label.layoutWidth, 7) << label.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(EmbeddedFonts, EmbeddedFontLabelTest,
-                         ::testing::Values(Label{"Rollstrecke (km)", 13, true, 114},
-                                           Label{"Geschwindigkeit", 13, true, 114},
-                                           Label{"Querschnittsfläche", 13, true, 128},
-                                           Label{"Steigung (Prozent)", 13, true, 128},
-                                           Label{"cw-Wert", 13, true, 56},
-                                           Label{"Masse", 13, true, 47},
-                                           Label{"= 9,09°", 13, true, 46},
-                                           Label{"Simulationsgeschwindigkeit", 13, false, 165}),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = info.param.text; *c != '\0'; ++c) {
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) {
-                                     name += *c;
-                                 }
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EmbeddedFonts, EmbeddedFontLabelTest,
+    ::testing::Values(Label{"Rollstrecke (km)", 13, true, 114},
+                      Label{"Geschwindigkeit", 13, true, 114},
+                      Label{"Querschnittsfläche", 13, true, 128},
+                      Label{"Steigung (Prozent)", 13, true, 128}, Label{"cw-Wert", 13, true, 56},
+                      Label{"Masse", 13, true, 47}, Label{"= 9,09°", 13, true, 46},
+                      Label{"Simulationsgeschwindigkeit", 13, false, 165}),
+    [](const auto& info) {
+        // The label's letters and digits; a number alone is the angle read-out.
+        std::string name;
+        for (const char* c = info.param.text; *c != '\0'; ++c) {
+            if (std::isalnum(static_cast<unsigned char>(*c))) {
+                name += *c;
+            }
+        }
+        return std::isdigit(static_cast<unsigned char>(name.front())) ? "Angle" + name : name;
+    });
 
 } // namespace
