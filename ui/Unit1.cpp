@@ -1,11 +1,14 @@
 #include "ui/Unit1.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/CoveredControls.h"
 #include "platform/EditText.h"
 #include "platform/FontPixelHeights.h"
 #include "platform/GuardedHandlers.h"
+#include "platform/ReturnPressesButtons.h"
 #include "ui/ChartExport.h"
+#include "ui/SpokenPictures.h"
 
 #include <QEvent>
 #include <QMetaObject>
@@ -14,6 +17,9 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
+    // Before the controls exist, so assistive tools meet each of them through
+    // its own interface from the start.
+    InstallAccessibleInterfaces();
     setupUi(this);
     GuardFormHandlers(*this);
     ApplyFontPixelHeights(this);
@@ -24,6 +30,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     KeepCoveredControlsFromKeyboard(Panel5);
     FormCreate();
     InstallChartAndDataMenu(*this);
+    LetReturnPressButtons(this);
+    SpeakSceneAndChart(*this);
 }
 
 TForm1::~TForm1() {
@@ -44,5 +52,13 @@ bool TForm1::event(QEvent* event) {
             this, [this] { Application::RunHandler([this] { FormActivate(); }); },
             Qt::QueuedConnection);
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Show) {
+        // Qt's style shows the focus only once Tab has moved it, and forgets
+        // that whenever a window is shown. Here the focus shows from the start
+        // (on "1" of the track lengths), also in the scaled-down window, whose
+        // keys reach the form without telling it that they moved the focus.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+    return handled;
 }

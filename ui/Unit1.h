@@ -51,7 +51,8 @@ public slots:
     void CloseIfRequestedDuringRun();
 
 protected:
-    // Runs FormActivate once, on the window's first activation.
+    // Runs FormActivate once, on the window's first activation; shows the
+    // keyboard focus from the window's showing on.
     bool event(QEvent* event) override;
     // A close request during a run becomes a stop request (see Lifecycle.cpp).
     void closeEvent(QCloseEvent* event) override;
