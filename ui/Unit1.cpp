@@ -21,6 +21,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // its own interface from the start.
     InstallAccessibleInterfaces();
     setupUi(this);
+    // The description's tab order ends with the scene and the chart. The chart
+    // is created before every other control that takes the focus, so it lies
+    // at the head of the tab chain, and Qt leaves it there: with only the form
+    // itself between it and the scene, Qt takes it as placed already. The
+    // window would then start with its focus on the chart, and the scaled-down
+    // window's chain would end at the scene. Moved away first, Qt places it.
+    setTabOrder(RadioButton1, PaintBox2);
+    setTabOrder(PaintBox1, PaintBox2);
     GuardFormHandlers(*this);
     ApplyFontPixelHeights(this);
     ShowEditTextsFromStart(this);
@@ -61,4 +69,23 @@ bool TForm1::event(QEvent* event) {
         setAttribute(Qt::WA_KeyboardFocusChange);
     }
     return handled;
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+    if (graphicsProxyWidget() == nullptr) {
+        return QWidget::focusNextPrevChild(next);
+    }
+    // Inside the scaled-down window Qt would hand the focus at the end of the
+    // chain out of the form, to the window around it, where it stays: Tab
+    // would no longer come back to the first control.
+    QWidget* from = focusWidget() != nullptr ? focusWidget() : this;
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w != this && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            w->focusProxy() == nullptr && w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }

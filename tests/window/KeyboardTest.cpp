@@ -463,10 +463,6 @@ TEST_F(Keyboard, ScaledDownWindowHasTheSameTabChainAndShowsTheFocus) {
         "CheckBox1",    "CheckBox2",  "Button4", "Button1", "Button3",   "Button2",
         "Button6",      "ScrollBar5", "UpDown1", "UpDown2", "PaintBox1", "PaintBox2"};
     EXPECT_EQ(chain, expected);
-    for (QWidget* w = window->PaintBox1; w != window->RadioButton1; w = w->nextInFocusChain()) {
-        std::printf("%s policy %d visible %d\n", qPrintable(w->objectName()), int(w->focusPolicy()),
-                    int(w->isVisibleTo(window.get())));
-    }
 
     const auto shown = [&](QWidget* control) {
         const QRect logical(control->mapTo(window.get(), QPoint(0, 0)), control->size());
