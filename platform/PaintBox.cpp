@@ -1,12 +1,25 @@
 #include "platform/PaintBox.h"
 
+#include "platform/FocusFrame.h"
 #include "platform/PicturePainting.h"
 #include "platform/ResizedPicture.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
+#include <QPainter>
+#include <utility>
+
+namespace {
+// Pictures taken of what the paint boxes show leave out the focus frame.
+int picturesBeingTaken = 0;
+} // namespace
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+    // Reached by Tab (for its context menu), not taken by a click.
+    setFocusPolicy(Qt::TabFocus);
     canvas_.SetChangeListener([this](const QRect& changed) { update(RepaintRectFor(changed)); });
     MatchBackingToSize();
 }
@@ -39,6 +52,54 @@ const QImage& PaintBox::backing() const {
 void PaintBox::paintEvent(QPaintEvent* event) {
     MatchBackingToSize();
     PaintPicture(*this, *event, backing_);
+    if (hasFocus() && picturesBeingTaken == 0) {
+        QPainter painter(this);
+        DrawFocusFrame(painter, rect(), *this, FocusFrameWidth);
+    }
+}
+
+bool PaintBox::event(QEvent* event) {
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        keyboardMenuAsked_ = true;
+    }
+    return QWidget::event(event);
+}
+
+void PaintBox::keyPressEvent(QKeyEvent* event) {
+    const bool menuKey = event->key() == Qt::Key_Menu;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (!menuKey && !shiftF10) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // Some window systems turn the menu key into a context menu request of
+    // their own, delivered before the key; the menu is shown once.
+    if (menuKey && std::exchange(keyboardMenuAsked_, false)) {
+        return;
+    }
+    const QPoint at = rect().center();
+    QContextMenuEvent asked(QContextMenuEvent::Keyboard, at, mapToGlobal(at), event->modifiers());
+    keyboardMenuAsked_ = false;
+    QCoreApplication::sendEvent(this, &asked);
+    keyboardMenuAsked_ = false;
+}
+
+void PaintBox::SetDescriber(std::function<QString()> describe) {
+    describe_ = std::move(describe);
+}
+
+QString PaintBox::Description() const {
+    return describe_ ? describe_() : accessibleDescription();
+}
+
+PaintBox::WithoutFocusFrame::WithoutFocusFrame() {
+    ++picturesBeingTaken;
+}
+
+PaintBox::WithoutFocusFrame::~WithoutFocusFrame() {
+    --picturesBeingTaken;
 }
 
 void PaintBox::resizeEvent(QResizeEvent* event) {

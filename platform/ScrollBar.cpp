@@ -1,6 +1,10 @@
 #include "platform/ScrollBar.h"
 
+#include "platform/Accessibility.h"
+#include "platform/FocusFrame.h"
+
 #include <QKeyEvent>
+#include <QPainter>
 
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(parent) {}
 
@@ -14,4 +18,20 @@ void ScrollBar::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QScrollBar::keyPressEvent(event);
+}
+
+void ScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        DrawFocusFrame(painter, rect(), *this, 1);
+    }
+}
+
+void ScrollBar::sliderChange(SliderChange change) {
+    QScrollBar::sliderChange(change);
+    if (change == SliderValueChange) {
+        // The description holds the value in its unit.
+        NotifyDescriptionChanged(this);
+    }
 }

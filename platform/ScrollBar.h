@@ -8,7 +8,8 @@
 // Qt's QScrollBar inverts its controls so that the wheel scrolls a view the
 // natural way; that also turns Left and Right around on a horizontal bar.
 // Only those two keys are put right here: Up, Down, the page keys and the
-// wheel already move it as they should.
+// wheel already move it as they should. The style draws no focus on a scroll
+// bar; this one shows a frame while it has the keyboard focus.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 
@@ -17,4 +18,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void sliderChange(SliderChange change) override;
 };

@@ -1,12 +1,40 @@
 #include "platform/UpDown.h"
 
+#include "platform/FocusFrame.h"
+
+#include <QAccessible>
 #include <QBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QToolButton>
 #include <algorithm>
 
+namespace {
+
+// The two arrows fill the whole control, so they draw its focus frame: each
+// the part of the control's outline that runs along its own edges.
+class ArrowButton : public QToolButton {
+public:
+    explicit ArrowButton(QWidget* upDown) : QToolButton(upDown) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QToolButton::paintEvent(event);
+        const QWidget* upDown = parentWidget();
+        if (upDown->hasFocus()) {
+            QPainter painter(this);
+            DrawFocusFrame(painter, QRect(-pos(), upDown->size()), *upDown, 2);
+        }
+    }
+};
+
+} // namespace
+
 UpDown::UpDown(QWidget* parent)
     : QWidget(parent), layout_(new QBoxLayout(QBoxLayout::TopToBottom, this)),
-      next_(new QToolButton(this)), prev_(new QToolButton(this)) {
+      next_(new ArrowButton(this)), prev_(new ArrowButton(this)) {
+    // Reached by Tab, not taken by a click on an arrow.
+    setFocusPolicy(Qt::TabFocus);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
     for (QToolButton* button : {next_, prev_}) {
@@ -46,6 +74,7 @@ int UpDown::position() const {
 
 void UpDown::setPosition(int position) {
     position_ = std::clamp(position, minimum_, maximum_);
+    TellPositionToAssistiveTools();
 }
 
 Qt::Orientation UpDown::orientation() const {
@@ -64,7 +93,47 @@ void UpDown::Step(UpDownButton button) {
         return;
     }
     position_ = moved;
+    TellPositionToAssistiveTools();
     emit Click(button);
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event) {
+    // Up and Right step as the up and right arrows do, Down and Left as the
+    // others; on a right-to-left screen Left and Right are mirrored.
+    bool raise = false;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        raise = true;
+        break;
+    case Qt::Key_Down:
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Left:
+        raise = (event->key() == Qt::Key_Right) != isRightToLeft();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    Step(raise ? UpDownButton::btNext : UpDownButton::btPrev);
+}
+
+void UpDown::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    next_->update();
+    prev_->update();
+}
+
+void UpDown::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    next_->update();
+    prev_->update();
+}
+
+void UpDown::TellPositionToAssistiveTools() {
+    QAccessibleValueChangeEvent changed(this, position_);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void UpDown::ArrangeButtons() {

@@ -10,7 +10,8 @@ enum class UpDownButton { btNext, btPrev };
 // A pair of arrow buttons that step an integer position by one within
 // minimum..maximum, without wrapping around. Horizontal: left and right
 // arrows; vertical: the up arrow above the down arrow. The right or up arrow
-// raises the position, the other lowers it.
+// raises the position, the other lowers it. Reached by Tab, it steps by the
+// arrow keys and shows a focus frame.
 class UpDown : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
@@ -36,8 +37,14 @@ signals:
     // raises nothing.
     void Click(UpDownButton button);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     void Step(UpDownButton button);
+    void TellPositionToAssistiveTools();
     void ArrangeButtons();
 
     int minimum_ = 0;

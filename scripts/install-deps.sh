@@ -12,6 +12,7 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool x11-apps imagemagick
   openbox x11-utils
+  dbus-bin dbus-daemon at-spi2-core python3-pyatspi
   dpkg-dev desktop-file-utils appstream man-db
   clang-format python3
   "$@"

@@ -3,6 +3,7 @@
 
 #include "ui/ChartExport.h"
 
+#include "platform/PaintBox.h"
 #include "simulation/RunRecording.h"
 #include "simulation/TraceRows.h"
 #include "ui/SaveFileDialog.h"
@@ -88,6 +89,7 @@ QImage ChartPicture(const TForm1& form) {
     QImage picture(area.size(), QImage::Format_RGB32);
     picture.fill(form.palette().color(form.backgroundRole()));
     QPainter painter(&picture);
+    const PaintBox::WithoutFocusFrame onlyTheDrawing;
     for (QWidget* layer :
          {static_cast<QWidget*>(form.Image3), static_cast<QWidget*>(form.PaintBox2)}) {
         layer->render(&painter, layer->geometry().topLeft() - area.topLeft(), QRegion(),
@@ -100,7 +102,8 @@ void InstallChartAndDataMenu(TForm1& form) {
     const QList<QAction*> commands{
         AddCommand(form, CopyChartText, QKeySequence::keyBindings(QKeySequence::Copy),
                    [&form] { CopyChart(form); }),
-        AddCommand(form, SaveChartText, {}, [&form] { SaveChart(form); }),
+        AddCommand(form, SaveChartText, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                   [&form] { SaveChart(form); }),
         AddCommand(form, SaveRowsText, QKeySequence::keyBindings(QKeySequence::Save),
                    [&form] { SaveRows(form); }),
     };

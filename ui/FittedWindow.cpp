@@ -13,6 +13,7 @@
 FittedWindow::FittedWindow(TForm1& form, double largestScale)
     : form_(form), layout_(LayoutSize(form)), largestScale_(largestScale) {
     setWindowTitle(form.windowTitle());
+    setAccessibleName(form.accessibleName());
     setWindowIcon(form.windowIcon());
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,11 +1,14 @@
 #include "ui/Unit1.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/CoveredControls.h"
 #include "platform/EditText.h"
 #include "platform/FontPixelHeights.h"
 #include "platform/GuardedHandlers.h"
+#include "platform/ReturnPressesButtons.h"
 #include "ui/ChartExport.h"
+#include "ui/SpokenPictures.h"
 
 #include <QEvent>
 #include <QMetaObject>
@@ -14,7 +17,18 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
+    // Before the controls exist, so assistive tools meet each of them through
+    // its own interface from the start.
+    InstallAccessibleInterfaces();
     setupUi(this);
+    // The description's tab order ends with the scene and the chart. The chart
+    // is created before every other control that takes the focus, so it lies
+    // at the head of the tab chain, and Qt leaves it there: with only the form
+    // itself between it and the scene, Qt takes it as placed already. The
+    // window would then start with its focus on the chart, and the scaled-down
+    // window's chain would end at the scene. Moved away first, Qt places it.
+    setTabOrder(RadioButton1, PaintBox2);
+    setTabOrder(PaintBox1, PaintBox2);
     GuardFormHandlers(*this);
     ApplyFontPixelHeights(this);
     ShowEditTextsFromStart(this);
@@ -24,6 +38,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     KeepCoveredControlsFromKeyboard(Panel5);
     FormCreate();
     InstallChartAndDataMenu(*this);
+    LetReturnPressButtons(this);
+    SpeakSceneAndChart(*this);
 }
 
 TForm1::~TForm1() {
@@ -44,5 +60,32 @@ bool TForm1::event(QEvent* event) {
             this, [this] { Application::RunHandler([this] { FormActivate(); }); },
             Qt::QueuedConnection);
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Show) {
+        // Qt's style shows the focus only once Tab has moved it, and forgets
+        // that whenever a window is shown. Here the focus shows from the start
+        // (on "1" of the track lengths), also in the scaled-down window, whose
+        // keys reach the form without telling it that they moved the focus.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+    return handled;
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+    if (graphicsProxyWidget() == nullptr) {
+        return QWidget::focusNextPrevChild(next);
+    }
+    // Inside the scaled-down window Qt would hand the focus at the end of the
+    // chain out of the form, to the window around it, where it stays: Tab
+    // would no longer come back to the first control.
+    QWidget* from = focusWidget() != nullptr ? focusWidget() : this;
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w != this && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            w->focusProxy() == nullptr && w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }

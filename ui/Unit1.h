@@ -51,10 +51,14 @@ public slots:
     void CloseIfRequestedDuringRun();
 
 protected:
-    // Runs FormActivate once, on the window's first activation.
+    // Runs FormActivate once, on the window's first activation; shows the
+    // keyboard focus from the window's showing on.
     bool event(QEvent* event) override;
     // A close request during a run becomes a stop request (see Lifecycle.cpp).
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab go round the form's own controls, also where the form
+    // is shown scaled down inside another window (see Unit1.cpp).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool firstActivationSeen_ = false;

@@ -77,12 +77,14 @@ TEST(KeyboardFocus, StartsOnTheFirstTrackLengthButtonAndTabFollowsTheTabOrder) {
     // The track-length buttons are one stop (the checked one); hidden controls
     // ("Weiter", the info panel's "X") are left out, and so are the scroll
     // bars and edits of the air-drag block while Panel4 covers them (the
-    // other states of the window: tests/window/KeyboardTest.cpp).
+    // other states of the window: tests/window/KeyboardTest.cpp). The scale
+    // arrows, the scene and the chart come last.
     const std::vector<QWidget*> tabOrder = {
         window.RadioButton1, window.ScrollBar1, window.Edit1,        window.Edit2,
         window.Edit3,        window.Edit7,      window.CheckBox1,    window.CheckBox2,
         window.Button4,      window.Button1,    window.Button3,      window.Button2,
-        window.Button6,      window.ScrollBar5, window.RadioButton1,
+        window.Button6,      window.ScrollBar5, window.UpDown1,      window.UpDown2,
+        window.PaintBox1,    window.PaintBox2,  window.RadioButton1,
     };
     std::vector<QWidget*> visited = {QApplication::focusWidget()};
     while (visited.size() < tabOrder.size()) {

@@ -223,8 +223,9 @@ TEST_F(Export, CopiedAndSavedChartIsTheChartOnScreen) {
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
                       window->PaintBox1->mapTo(window.get(), QPoint(500, 100)));
     ASSERT_TRUE(QTest::qWaitFor([&entries] { return !entries.empty(); }, 2000));
-    EXPECT_EQ(entries, (QStringList{"Diagramm kopieren\tCtrl+C", "Diagramm speichern …\t",
-                                    "Messwerte speichern …\tCtrl+S"}));
+    EXPECT_EQ(entries,
+              (QStringList{"Diagramm kopieren\tCtrl+C", "Diagramm speichern …\tCtrl+Shift+S",
+                           "Messwerte speichern …\tCtrl+S"}));
     EXPECT_EQ(QImage(Path("chart.png")).convertToFormat(QImage::Format_RGB32), copied);
 }
 

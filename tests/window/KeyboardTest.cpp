@@ -3,12 +3,19 @@
 // "Info" and "X" hide the button that was pressed. Keys go to the window as a
 // key press from the window system does, reaching whatever has the focus.
 
+#include "platform/PaintBox.h"
 #include "simulation/ReadoutTexts.h"
 #include "simulation/RunLoop.h"
 #include "tests/support/RunningWindow.h"
+#include "ui/ChartExport.h"
+#include "ui/FittedWindow.h"
+#include "ui/SaveFileDialog.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QWheelEvent>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -43,6 +50,11 @@ protected:
         return chain;
     }
 };
+
+// The pixels of a control as the window shows it.
+QImage Shown(QWidget& window, QWidget* control) {
+    return window.grab(QRect(control->mapTo(&window, QPoint(0, 0)), control->size())).toImage();
+}
 
 // Page keys move by a page, which is one position on every bar of the window.
 TEST_F(Keyboard, KeysOnEveryScrollBar) {
@@ -101,18 +113,20 @@ TEST_F(Keyboard, KeysOnEveryScrollBar) {
 }
 
 TEST_F(Keyboard, TabChainInEachStateOfTheWindow) {
+    // The scale arrows, then the scene and the chart, close the chain.
     const std::vector<std::string> airDragOff = {
-        "RadioButton1", "ScrollBar1", "Edit1",   "Edit2",   "Edit3",   "Edit7",   "CheckBox1",
-        "CheckBox2",    "Button4",    "Button1", "Button3", "Button2", "Button6", "ScrollBar5"};
+        "RadioButton1", "ScrollBar1", "Edit1",   "Edit2",   "Edit3",     "Edit7",
+        "CheckBox1",    "CheckBox2",  "Button4", "Button1", "Button3",   "Button2",
+        "Button6",      "ScrollBar5", "UpDown1", "UpDown2", "PaintBox1", "PaintBox2"};
     const std::vector<std::string> airDragOn = {
-        "RadioButton1", "ScrollBar1", "ScrollBar2", "ScrollBar3", "Edit1",
-        "Edit2",        "Edit3",      "Edit4",      "Edit5",      "ScrollBar4",
-        "Edit6",        "Edit7",      "CheckBox1",  "CheckBox2",  "Button4",
-        "Button1",      "Button3",    "Button2",    "Button6",    "ScrollBar5"};
+        "RadioButton1", "ScrollBar1", "ScrollBar2", "ScrollBar3", "Edit1",     "Edit2",
+        "Edit3",        "Edit4",      "Edit5",      "ScrollBar4", "Edit6",     "Edit7",
+        "CheckBox1",    "CheckBox2",  "Button4",    "Button1",    "Button3",   "Button2",
+        "Button6",      "ScrollBar5", "UpDown1",    "UpDown2",    "PaintBox1", "PaintBox2"};
     std::vector<std::string> paused = airDragOn;
     paused[14] = "Button5";
     // The sheet covers everything but the scene panel and its own "X".
-    const std::vector<std::string> infoShown = {"RadioButton1", "Button7"};
+    const std::vector<std::string> infoShown = {"RadioButton1", "Button7", "PaintBox1"};
 
     struct State {
         const char* name;
@@ -245,6 +259,228 @@ TEST_F(Keyboard, SpaceAfterPauseResumesTheRun) {
     EXPECT_EQ(focusAfterSpace, "Button4");
     EXPECT_TRUE(pausedAgain);
     EXPECT_EQ(RunsInProgress(), 0);
+}
+
+TEST_F(Keyboard, ScaleArrowsStepByArrowKeys) {
+    struct Case {
+        const char* name;
+        UpDown* arrows;
+        const std::int32_t* scale; // the chart's factor that follows the arrows
+        Qt::Key key;
+        int from;
+        int to;
+    };
+    const std::int32_t* time = &SimulationState.TimeScale;
+    const std::int32_t* speed = &SimulationState.SpeedScale;
+    const Case cases[] = {
+        {"time: Right raises", window->UpDown1, time, Qt::Key_Right, 2, 3},
+        {"time: Up raises", window->UpDown1, time, Qt::Key_Up, 2, 3},
+        {"time: Left lowers", window->UpDown1, time, Qt::Key_Left, 2, 1},
+        {"time: Down lowers", window->UpDown1, time, Qt::Key_Down, 2, 1},
+        {"time: Right at the top stays", window->UpDown1, time, Qt::Key_Right, 6, 6},
+        {"time: Left at the bottom stays", window->UpDown1, time, Qt::Key_Left, 1, 1},
+        {"speed: Up raises", window->UpDown2, speed, Qt::Key_Up, 2, 3},
+        {"speed: Right raises", window->UpDown2, speed, Qt::Key_Right, 2, 3},
+        {"speed: Down lowers", window->UpDown2, speed, Qt::Key_Down, 2, 1},
+        {"speed: Left lowers", window->UpDown2, speed, Qt::Key_Left, 2, 1},
+        {"speed: Up at the top stays", window->UpDown2, speed, Qt::Key_Up, 5, 5},
+        {"speed: Down at the bottom stays", window->UpDown2, speed, Qt::Key_Down, 1, 1},
+    };
+    for (const Case& c : cases) {
+        c.arrows->setPosition(c.from);
+        // What the chart was last drawn with: an unchanged position runs no
+        // handler and leaves the factor alone.
+        SimulationState.TimeScale = window->UpDown1->position();
+        SimulationState.SpeedScale = window->UpDown2->position();
+        c.arrows->setFocus(Qt::TabFocusReason);
+        Press(c.key);
+        EXPECT_EQ(c.arrows->position(), c.to) << c.name;
+        EXPECT_EQ(*c.scale, c.to) << c.name;
+        EXPECT_EQ(Focus(), c.arrows->objectName().toStdString()) << c.name;
+    }
+}
+
+// Each kind of control that takes the focus shows it, also the first one,
+// which gets it at start without a key; once the focus has left, the control
+// looks exactly as before.
+TEST_F(Keyboard, EveryControlShowsWhereTheFocusIs) {
+    QWidget* elsewhere = window->Edit2; // read only: no blinking caret
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{window->RadioButton1, window->CheckBox1, window->Button1,
+                                         window->ScrollBar1, window->ScrollBar5, window->UpDown1,
+                                         window->UpDown2, window->PaintBox1, window->PaintBox2}) {
+        const std::string name = control->objectName().toStdString();
+        elsewhere->setFocus(Qt::OtherFocusReason);
+        const QImage before = Shown(*window, control);
+        control->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(Focus(), name);
+        const QImage focused = Shown(*window, control);
+        elsewhere->setFocus(Qt::OtherFocusReason);
+        const QImage after = Shown(*window, control);
+        EXPECT_NE(focused, before) << name << ": the focus does not show";
+        EXPECT_EQ(after, before) << name << ": the focus left a mark";
+    }
+}
+
+TEST_F(Keyboard, FocusFrameStaysOutOfTheChartPictureAndTheScene) {
+    window->Button1->click(); // a trace and a car down the slope
+    window->Edit2->setFocus(Qt::OtherFocusReason);
+    const QImage chart = ChartPicture(*window);
+    const QImage scene = ScenePixels();
+    for (QWidget* box :
+         {static_cast<QWidget*>(window->PaintBox1), static_cast<QWidget*>(window->PaintBox2)}) {
+        box->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_EQ(ChartPicture(*window), chart) << box->objectName().toStdString();
+        EXPECT_EQ(ScenePixels(), scene) << box->objectName().toStdString();
+    }
+}
+
+// The menu key and Shift+F10 open the chart's menu on the scene and on the
+// chart. A window system that turns the menu key into a menu request of its
+// own as well (X11 does) still gets one menu.
+TEST_F(Keyboard, MenuKeyAndShiftF10OpenTheContextMenu) {
+    int menusShown = 0;
+    QStringList commands;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            ++menusShown;
+            commands.clear();
+            for (const QAction* action : menu->actions()) {
+                commands << action->text();
+            }
+            menu->close();
+        }
+    });
+    closer.start();
+    struct Case {
+        const char* name;
+        PaintBox* box;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool windowSystemAsksToo;
+    };
+    const Case cases[] = {
+        {"scene, menu key", window->PaintBox1, Qt::Key_Menu, Qt::NoModifier, false},
+        {"scene, Shift+F10", window->PaintBox1, Qt::Key_F10, Qt::ShiftModifier, false},
+        {"chart, menu key", window->PaintBox2, Qt::Key_Menu, Qt::NoModifier, false},
+        {"chart, Shift+F10", window->PaintBox2, Qt::Key_F10, Qt::ShiftModifier, false},
+        {"chart, menu key also asked by the window system", window->PaintBox2, Qt::Key_Menu,
+         Qt::NoModifier, true},
+    };
+    for (const Case& c : cases) {
+        menusShown = 0;
+        c.box->setFocus(Qt::TabFocusReason);
+        if (c.windowSystemAsksToo) {
+            const QPoint centre = c.box->rect().center();
+            QContextMenuEvent asked(QContextMenuEvent::Keyboard, centre,
+                                    c.box->mapToGlobal(centre));
+            QApplication::sendEvent(c.box, &asked);
+        }
+        QTest::keyClick(window->windowHandle(), c.key, c.modifiers);
+        QTest::qWait(30);
+        EXPECT_EQ(menusShown, 1) << c.name;
+        EXPECT_TRUE(commands.contains(QStringLiteral("Diagramm speichern …"))) << c.name;
+    }
+    // F10 alone or the menu key elsewhere open nothing.
+    menusShown = 0;
+    Press(Qt::Key_F10);
+    window->Button1->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Menu);
+    QTest::qWait(30);
+    EXPECT_EQ(menusShown, 0);
+}
+
+TEST_F(Keyboard, CtrlShiftSSavesTheChart) {
+    QStringList asked;
+    SetSaveFileAsker(
+        [&](QWidget*, const QString& caption, const QString&, const QString&, const QString&) {
+            asked << caption;
+            return QString(); // cancelled
+        });
+    window->Button1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    SetSaveFileAsker(nullptr);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Diagramm speichern")});
+}
+
+// Return and Enter press the focused button as Space does; a held key presses
+// it once.
+TEST_F(Keyboard, ReturnPressesTheFocusedButton) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        const std::string keyName = QTest::toString(key);
+        window->Button3->setFocus(Qt::TabFocusReason);
+        Press(key);
+        EXPECT_TRUE(window->Panel5->isVisible()) << keyName << " on Info";
+        ASSERT_EQ(Focus(), "Button7");
+        Press(key);
+        EXPECT_FALSE(window->Panel5->isVisible()) << keyName << " on X";
+
+        window->Button4->setFocus(Qt::TabFocusReason);
+        Press(key);
+        EXPECT_TRUE(SimulationState.Paused) << keyName << " on Pause";
+        ASSERT_EQ(Focus(), "Button5");
+        Press(key);
+        EXPECT_FALSE(SimulationState.Paused) << keyName << " on Weiter";
+
+        window->Edit2->setText("before");
+        window->Button6->setFocus(Qt::TabFocusReason);
+        Press(key);
+        EXPECT_EQ(window->Edit2->text(), ResetTimeText) << keyName << " on Löschen";
+    }
+    // The repeats of a held key press nothing more.
+    window->Button3->setFocus(Qt::TabFocusReason);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(window->Button3, &repeat);
+    EXPECT_FALSE(window->Panel5->isVisible());
+}
+
+// In the scaled-down window for small screens the keys visit the same
+// controls in the same order, and the focus shows there too.
+TEST_F(Keyboard, ScaledDownWindowHasTheSameTabChainAndShowsTheFocus) {
+    constexpr double scale = 0.75;
+    FittedWindow fitted(*window, scale);
+    fitted.show();
+    fitted.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fitted));
+    const auto focus = [&] {
+        const QWidget* w = window->focusWidget();
+        return w != nullptr ? w->objectName().toStdString() : std::string("(none)");
+    };
+    window->RadioButton1->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> chain = {focus()};
+    for (int presses = 0; presses < 40; ++presses) {
+        QTest::keyClick(fitted.windowHandle(), Qt::Key_Tab);
+        if (focus() == "RadioButton1") {
+            break;
+        }
+        chain.push_back(focus());
+    }
+    const std::vector<std::string> expected = {
+        "RadioButton1", "ScrollBar1", "Edit1",   "Edit2",   "Edit3",     "Edit7",
+        "CheckBox1",    "CheckBox2",  "Button4", "Button1", "Button3",   "Button2",
+        "Button6",      "ScrollBar5", "UpDown1", "UpDown2", "PaintBox1", "PaintBox2"};
+    EXPECT_EQ(chain, expected);
+
+    const auto shown = [&](QWidget* control) {
+        const QRect logical(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+        const QRect onScreen(std::lround(logical.x() * scale), std::lround(logical.y() * scale),
+                             std::lround(logical.width() * scale),
+                             std::lround(logical.height() * scale));
+        QCoreApplication::processEvents();
+        return fitted.viewport()->grab(onScreen).toImage();
+    };
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{window->RadioButton1, window->CheckBox1, window->Button1,
+                                         window->ScrollBar1, window->UpDown1, window->PaintBox2}) {
+        window->Edit2->setFocus(Qt::OtherFocusReason);
+        const QImage before = shown(control);
+        control->setFocus(Qt::OtherFocusReason);
+        const QImage focused = shown(control);
+        EXPECT_NE(focused, before) << control->objectName().toStdString();
+    }
 }
 
 } // namespace

@@ -1,0 +1,313 @@
+"""The real window as a screen reader meets it: through AT-SPI, on a private X
+server and a private D-Bus session (run by accessibility-tree.sh).
+
+Reads role, name and value of every control from the accessibility tree
+before and after the default run, started from the keyboard (the focus put on
+"Start" through AT-SPI, Return pressed with xdotool), and compares them with
+the tables below. Also checks that every control a user can reach is named,
+and that the chart's description is announced a few times a second during the
+run and once more, final, at its end.
+
+Usage: accessibility_tree.py DOWNHILL DOWNHILL_RUN ARTIFACT_DIR
+"""
+
+import csv
+import decimal
+import io
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+downhill, downhill_run, artifacts = sys.argv[1:4]
+os.makedirs(artifacts, exist_ok=True)
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL:", message)
+
+
+def pump(seconds):
+    """Lets AT-SPI events come in for a while."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def wait_for(description, seconds, predicate):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        result = predicate()
+        if result:
+            return result
+        pump(0.2)
+    raise SystemExit(f"not within {seconds} s: {description}")
+
+
+# --- The session: X server and program ------------------------------------
+
+work = tempfile.mkdtemp(prefix="downhill-a11y.")
+display_file = os.path.join(work, "display")
+with open(display_file, "w") as display_out:
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(display_out.fileno()), "-screen", "0", "1280x1024x24",
+         "-dpi", "96", "-nolisten", "tcp"],
+        pass_fds=(display_out.fileno(),), stdout=subprocess.DEVNULL,
+        stderr=open(os.path.join(artifacts, "xvfb.log"), "w"))
+app = None
+
+
+def stop():
+    for process in (app, xvfb):
+        if process is not None and process.poll() is None:
+            process.terminate()
+            process.wait(10)
+
+
+try:
+    wait_for("Xvfb reports its display", 30,
+             lambda: os.path.getsize(display_file) > 0)
+    display = ":" + open(display_file).read().split()[0]
+
+    # German where it is installed, otherwise C.UTF-8 (decimal point).
+    locales = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    lang = next((l for l in locales if l.lower() in ("de_de.utf8", "de_de.utf-8")), "C.UTF-8")
+    separator = "," if lang != "C.UTF-8" else "."
+    runtime = os.path.join(work, "runtime")
+    os.mkdir(runtime, 0o700)
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS")}
+    env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_ENABLE_HIGHDPI_SCALING="0",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime,
+               LANG=lang, LC_ALL=lang)
+    app = subprocess.Popen([downhill], env=env,
+                           stdout=open(os.path.join(artifacts, "downhill.log"), "w"),
+                           stderr=subprocess.STDOUT)
+
+    def find_app():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            child = desktop.getChildAtIndex(index)
+            if child is not None and child.name == "downhill" and child.childCount > 0:
+                return child
+        return None
+
+    application = wait_for("downhill appears on the accessibility bus", 60, find_app)
+
+    # --- Reading the tree -------------------------------------------------
+
+    def value_of(node):
+        """What the control holds: its value, its text or its check state."""
+        states = node.getState()
+        if node.getRoleName() in ("check box", "radio button"):
+            return "checked" if states.contains(pyatspi.STATE_CHECKED) else "unchecked"
+        try:
+            number = node.queryValue().currentValue
+            return f"{number:g}"
+        except NotImplementedError:
+            pass
+        try:
+            text = node.queryText()
+            return text.getText(0, -1)
+        except NotImplementedError:
+            return ""
+
+    def walk(node, found):
+        found.append(node)
+        for index in range(node.childCount):
+            child = node.getChildAtIndex(index)
+            if child is not None:
+                walk(child, found)
+        return found
+
+    def table():
+        rows = {}
+        for node in walk(application, [])[1:]:
+            role = node.getRoleName()
+            if role in ("filler", "panel") or (role == "frame" and not node.name):
+                continue  # the panels, the shapes, the pictures only copied from
+            key = (role, node.name)
+            if key in rows:
+                fail(f"two controls are {role} '{node.name}'")
+            rows[key] = (value_of(node), node.description)
+        return rows
+
+    def write_table(name, rows):
+        with open(os.path.join(artifacts, name), "w") as out:
+            for (role, accessible_name), (value, description) in sorted(rows.items()):
+                out.write(f"{role}\t{accessible_name}\t{value}\t{description}\n")
+
+    def node(role, name):
+        for candidate in walk(application, []):
+            if candidate.getRoleName() == role and candidate.name == name:
+                return candidate
+        raise SystemExit(f"no {role} '{name}' in the tree")
+
+    def fixed(value, digits):
+        """As the window writes numbers: halves away from zero."""
+        number = decimal.Decimal(repr(value)).quantize(
+            decimal.Decimal(1).scaleb(-digits), rounding=decimal.ROUND_HALF_UP)
+        return str(number).replace(".", separator)
+
+    # --- Before the run -----------------------------------------------------
+
+    chart_name = "Diagramm: Geschwindigkeit über der Zeit"
+    scene_name = "Szene: das Auto auf der Gefällstrecke"
+    axes = "Zeitachse 0 bis 60 s, Geschwindigkeitsachse 0 bis 250 km/h. "
+    wait_for("the chart is drawn", 30,
+             lambda: node("image", chart_name).description == axes + "Keine Kurve.")
+
+    def d(text):
+        return text.replace(",", separator)
+
+    explanation_start = "Die Simulation zeigt die Bewegung eines Autos"
+    # (role, name): (value, description); None: not compared.
+    at_start = {
+        ("frame", "downhill"): ("", ""),
+        ("label", "Rollstrecke (km)"): ("", ""),
+        ("radio button", "Rollstrecke 1 km"): ("checked", ""),
+        ("radio button", "Rollstrecke 2 km"): ("unchecked", ""),
+        ("radio button", "Rollstrecke 3 km"): ("unchecked", ""),
+        ("radio button", "Rollstrecke 4 km"): ("unchecked", ""),
+        ("radio button", "Rollstrecke 5 km"): ("unchecked", ""),
+        ("image", scene_name): ("", "Steigung 16 % (9,09°). Das Auto steht oben am Anfang der Strecke."),
+        ("image", chart_name): ("", axes + "Keine Kurve."),
+        ("spin button", "Maßstab der Zeitachse"): ("2", ""),
+        ("push button", "Nach rechts"): ("", ""),
+        ("push button", "Nach links"): ("", ""),
+        ("spin button", "Maßstab der Geschwindigkeitsachse"): ("2", ""),
+        ("push button", "Nach oben"): ("", ""),
+        ("push button", "Nach unten"): ("", ""),
+        ("label", "Steigung (Prozent)"): ("", ""),
+        ("scroll bar", "Steigung in Prozent"): ("16", "16 %"),
+        ("text", "Steigung in Prozent"): ("16 % ", ""),
+        ("label", "Neigungswinkel in Grad"): ("= 9,09°", "= 9,09°"),
+        ("check box", "Luftreibung"): ("unchecked", ""),
+        ("check box", "Rollreibung"): ("unchecked", ""),
+        ("label", "Masse"): ("", ""),
+        ("scroll bar", "Masse"): ("1500", "1500 kg"),
+        ("text", "Masse"): ("1500 kg", ""),
+        ("label", "cw-Wert"): ("", ""),
+        ("scroll bar", "cw-Wert"): ("0.5", d("0,5")),
+        ("text", "cw-Wert"): ("0,5", ""),
+        ("label", "Querschnittsfläche"): ("", ""),
+        ("scroll bar", "Querschnittsfläche"): ("3", d("3,0 m²")),
+        ("text", "Querschnittsfläche"): ("3,0 qm", ""),
+        ("label", "Zeit"): ("", ""),
+        ("text", "Zeit"): ("0 s", ""),
+        ("label", "Weg"): ("", ""),
+        ("text", "Weg"): ("0 m", ""),
+        ("label", "Geschwindigkeit"): ("", ""),
+        ("text", "Geschwindigkeit"): ("", ""),
+        ("push button", "Start"): ("", ""),
+        ("push button", "Pause"): ("", ""),
+        ("push button", "Weiter"): ("", ""),
+        ("push button", "Löschen"): ("", ""),
+        ("push button", "Info"): ("", ""),
+        ("push button", "ENDE"): ("", ""),
+        ("label", "Simulationsgeschwindigkeit"): ("", ""),
+        ("scroll bar", "Simulationsgeschwindigkeit"): ("20", "20"),
+        ("image", "Erklärung der Kräfte"): ("", None),
+        ("push button", "Erklärung schließen"): ("", ""),
+        ("label", "downhill · 2026"): ("", ""),
+    }
+
+    def compare(when, rows, expected):
+        write_table(f"tree-{when}.tsv", rows)
+        for key, (value, description) in expected.items():
+            if key not in rows:
+                fail(f"{when}: no {key[0]} '{key[1]}' in the tree")
+                continue
+            got_value, got_description = rows[key]
+            if got_value != value:
+                fail(f"{when}: {key[0]} '{key[1]}' has value {got_value!r}, not {value!r}")
+            if description is not None and got_description != description:
+                fail(f"{when}: {key[0]} '{key[1]}' is described as {got_description!r}, "
+                     f"not {description!r}")
+        for key in rows:
+            if key not in expected:
+                fail(f"{when}: unexpected {key[0]} '{key[1]}' (every control is named)")
+
+    before = table()
+    compare("before-run", before, at_start)
+    if not before.get(("image", "Erklärung der Kräfte"), ("", ""))[1].startswith(explanation_start):
+        fail("the explanation sheet's picture does not carry the explanation")
+
+    # --- The run, started from the keyboard --------------------------------
+
+    described = []  # (seconds since Return, description) of the chart
+
+    def on_description(event):
+        if event.source is not None and event.source.name == chart_name:
+            described.append((time.monotonic() - started, event.source.description))
+
+    pyatspi.Registry.registerEventListener(on_description,
+                                           "object:property-change:accessible-description")
+    start_button = node("push button", "Start")
+    start_button.queryComponent().grabFocus()
+    wait_for("Start has the focus", 10,
+             lambda: start_button.getState().contains(pyatspi.STATE_FOCUSED))
+    started = time.monotonic()
+    subprocess.run(["xdotool", "key", "Return"], env=env, check=True)
+    distance = node("text", "Weg")
+    wait_for("the run reaches the end", 120,
+             lambda: distance.queryText().getText(0, -1) == d("1000,0 m"))
+    ended = time.monotonic() - started
+    pump(1.0)
+    pyatspi.Registry.deregisterEventListener(on_description,
+                                             "object:property-change:accessible-description")
+
+    # The same rows as the command line's CSV: the chart's last point and the
+    # car's place are its last row's.
+    rows = list(csv.reader(io.StringIO(subprocess.run(
+        [downhill_run, "--csv", "-"], capture_output=True, text=True, check=True).stdout)))
+    last = [float(x) for x in rows[-1]]
+    final_chart = (axes + f"Letzter Punkt der Kurve: {fixed(last[0], 1)} s, "
+                   f"{fixed(last[2], 1)} km/h.")
+    final_scene = (f"Steigung 16 % (9,09°). Das Auto ist {fixed(last[3], 1)} m von 1000 m "
+                   "gerollt.")
+
+    after_run = dict(at_start)
+    after_run.update({
+        ("image", scene_name): ("", final_scene),
+        ("image", chart_name): ("", final_chart),
+        ("text", "Zeit"): (d("35,9 s"), ""),
+        ("text", "Weg"): (d("1000,0 m"), ""),
+        ("text", "Geschwindigkeit"): (d("55,7 m/s = 200,4 km/h"), ""),
+    })
+    compare("after-run", table(), after_run)
+
+    with open(os.path.join(artifacts, "chart-descriptions.txt"), "w") as out:
+        for seconds, text in described:
+            out.write(f"{seconds:.3f}\t{text}\n")
+    during = [t for t, _ in described if t < ended - 0.3]
+    print(f"run took {ended:.1f} s; chart described {len(described)} times")
+    if len(during) < 2 and ended > 2:
+        fail(f"the chart's description changed only {len(during)} times during a "
+             f"{ended:.1f} s run")
+    # At most four a second, with room for the ones that commands send.
+    if len(during) > 4 * ended + 3:
+        fail(f"the chart's description changed {len(during)} times in {ended:.1f} s")
+    if not described or described[-1][1] != final_chart:
+        fail("the end of the run was not announced with the final chart: "
+             f"{described[-1:]!r}")
+finally:
+    stop()
+    subprocess.run(["rm", "-rf", work])
+
+if failures:
+    print(f"{len(failures)} failure(s); tables in {artifacts}")
+    sys.exit(1)
+print("accessibility tree as expected")
