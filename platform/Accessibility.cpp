@@ -1,6 +1,5 @@
 #include "platform/Accessibility.h"
 
-#include "platform/DecimalSeparator.h"
 #include "platform/ImageHolder.h"
 #include "platform/PaintBox.h"
 #include "platform/ScrollBar.h"
@@ -14,6 +13,9 @@
 #include <cmath>
 
 namespace {
+
+// The window's decimal separator, for the values the bars report.
+char decimalSeparator = '.';
 
 // A scroll bar that speaks in the units of the value it sets.
 class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -56,7 +58,7 @@ private:
     QString ShownText(int position) const {
         const int decimals = Bar()->property("shownValueDecimals").toInt();
         QString number = QString::number(Shown(position), 'f', decimals);
-        number.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
+        number.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
         return number + Bar()->property("shownValueSuffix").toString();
     }
 };
@@ -187,7 +189,8 @@ QAccessibleInterface* PlatformControls(const QString& className, QObject* object
 
 } // namespace
 
-void InstallAccessibleInterfaces() {
+void InstallAccessibleInterfaces(char separator) {
+    decimalSeparator = separator;
     QAccessible::installFactory(PlatformControls);
 }
 

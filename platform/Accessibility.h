@@ -19,8 +19,9 @@ class QWidget;
 //   what its describer says (PaintBox::SetDescriber), read when a tool asks.
 // - A plain top-level widget is a window.
 //
-// Call once, after the application object exists.
-void InstallAccessibleInterfaces();
+// Call once, after the application object exists, with the decimal separator
+// the window writes its numbers with.
+void InstallAccessibleInterfaces(char decimalSeparator);
 
 // Tells the tools listening that the description of `widget` has changed.
 // Costs nothing while no tool listens.

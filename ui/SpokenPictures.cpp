@@ -1,7 +1,7 @@
 #include "ui/SpokenPictures.h"
 
 #include "platform/Accessibility.h"
-#include "platform/DecimalSeparator.h"
+#include "ui/DecimalSeparator.h"
 #include "simulation/NumberFormat.h"
 #include "simulation/RunLoop.h"
 #include "simulation/RunRecording.h"

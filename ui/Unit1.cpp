@@ -8,6 +8,7 @@
 #include "platform/GuardedHandlers.h"
 #include "platform/ReturnPressesButtons.h"
 #include "ui/ChartExport.h"
+#include "ui/DecimalSeparator.h"
 #include "ui/SpokenPictures.h"
 
 #include <QEvent>
@@ -19,7 +20,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
     // Before the controls exist, so assistive tools meet each of them through
     // its own interface from the start.
-    InstallAccessibleInterfaces();
+    InstallAccessibleInterfaces(DecimalSeparator());
     setupUi(this);
     // The description's tab order ends with the scene and the chart. The chart
     // is created before every other control that takes the focus, so it lies
