@@ -44,8 +44,9 @@ protected:
     static TSimulationState Unattended(const TSimulationState& parameters) {
         struct Host {
             std::int32_t SimSpeedPosition() const { return 20; }
-            void Redraw() {}
-            void Quiet() {}
+            static std::int64_t QuietSteps() { return 4096; }
+            void CarMoved() {}
+            void CheckIn() {}
             bool KeepGoing() const { return true; }
         } host;
         TSimulationState s = parameters;
