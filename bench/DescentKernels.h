@@ -45,10 +45,8 @@ inline TSimulationState PlainKernel(TSimulationState s, std::int64_t steps) {
 
 inline TSimulationState LimitKernel(TSimulationState s, std::int64_t steps) {
     const double timeStep = static_cast<double>(Extended{1e-6L} / (21 - SimSpeed));
-    const Extended downhill =
-        std::sin(static_cast<Extended>(s.Alpha)) * (Extended{9.81L} * s.Mass);
-    const Extended dragFactor =
-        (((s.AirFriction * Extended{0.5L}) * s.Cw) * s.AirDensity) * s.Area;
+    const Extended downhill = std::sin(static_cast<Extended>(s.Alpha)) * (Extended{9.81L} * s.Mass);
+    const Extended dragFactor = (((s.AirFriction * Extended{0.5L}) * s.Cw) * s.AirDensity) * s.Area;
     const double rollDecel = 0.0;
     double accel = s.Accel;
     double speed = s.Speed;

@@ -57,8 +57,8 @@ double FromOrderKey(std::uint64_t key) {
 // Gallops from the start or from the hint, then bisects; the hint only saves
 // evaluations, the answer is the same without it.
 template <class SameAnchor>
-std::uint64_t LastKeyOfAnchor(std::uint64_t same, std::uint64_t limit, bool up,
-                              std::uint64_t hint, const SameAnchor& sameAt) {
+std::uint64_t LastKeyOfAnchor(std::uint64_t same, std::uint64_t limit, bool up, std::uint64_t hint,
+                              const SameAnchor& sameAt) {
     const auto beyond = [up](std::uint64_t a, std::uint64_t b) { return up ? a > b : a < b; };
     const auto move = [up](std::uint64_t k, std::uint64_t n) { return up ? k + n : k - n; };
     const auto back = [up](std::uint64_t k, std::uint64_t n) { return up ? k - n : k + n; };
@@ -135,10 +135,10 @@ AnchorSpan AnchorSpanAt(double distance, const TrackScale& track, const AlphaTri
     double downhill = distance;
     double uphill = distance;
     if (trig.Cos > 0 && trig.Sin > 0 && track.PixelsPerMetre > 0) {
-        downhill = HintDistance(track, std::max((rx - Extended{0.5L}) / trig.Cos,
-                                                (ry - Extended{0.5L}) / trig.Sin));
-        uphill = HintDistance(track, std::min((rx + Extended{0.5L}) / trig.Cos,
-                                              (ry + Extended{0.5L}) / trig.Sin));
+        downhill = HintDistance(
+            track, std::max((rx - Extended{0.5L}) / trig.Cos, (ry - Extended{0.5L}) / trig.Sin));
+        uphill = HintDistance(
+            track, std::min((rx + Extended{0.5L}) / trig.Cos, (ry + Extended{0.5L}) / trig.Sin));
     }
     const auto keyOrStart = [distance](double hint) {
         return std::fabs(hint) <= MaxSpanDistance ? OrderKey(hint) : OrderKey(distance);

@@ -73,7 +73,7 @@ inline PixelPoint CarAnchor(double distance, std::int32_t trackKm, const AlphaTr
 // of its anchor need not round the anchor again until the distance leaves it.
 struct AnchorSpan {
     PixelPoint Anchor;
-    double From = std::numeric_limits<double>::infinity(); // first distance with Anchor
+    double From = std::numeric_limits<double>::infinity();   // first distance with Anchor
     double Below = -std::numeric_limits<double>::infinity(); // first distance past them
     // Empty by default: holds for no distance, NaN included.
     bool Holds(double distance) const { return distance < Below && distance >= From; }

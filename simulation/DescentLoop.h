@@ -91,11 +91,9 @@ struct Stretch {
 
     Stretch(const TSimulationState& s, std::int32_t simSpeedPosition, double rollDecel,
             const AlphaTrig& trig)
-        : TimeStep(TimeStepFor(simSpeedPosition)),
-          Downhill(trig.Sin * (physics::Gravity * s.Mass)),
+        : TimeStep(TimeStepFor(simSpeedPosition)), Downhill(trig.Sin * (physics::Gravity * s.Mass)),
           DragFactor((((s.AirFriction * Extended{0.5L}) * s.Cw) * s.AirDensity) * s.Area),
-          Mass(s.Mass), RollDecel(rollDecel),
-          TrackEnd(static_cast<double>(1000 * s.TrackKm)) {}
+          Mass(s.Mass), RollDecel(rollDecel), TrackEnd(static_cast<double>(1000 * s.TrackKm)) {}
 
     double AccelAt(double speed) const {
         const Extended drag = (static_cast<Extended>(speed) * speed) * DragFactor;
@@ -143,8 +141,7 @@ enum class QuietEnd {
 // Every step's arithmetic is MotionStep's, the time advance and the end test
 // those of AdvanceTime and ContinueRun.
 template <bool ConstantAccel, bool TimeLimited>
-inline QuietEnd QuietRun(Motion& m, const Stretch& f, const AnchorSpan& span,
-                         std::int64_t& left) {
+inline QuietEnd QuietRun(Motion& m, const Stretch& f, const AnchorSpan& span, std::int64_t& left) {
     double accel = m.Accel;
     double speed = m.Speed;
     double distance = m.Distance;

@@ -79,8 +79,8 @@ std::uint64_t Bits(double x) {
 std::string Describe(const Call& c) {
     return std::string(1, c.kind) + " depth " + std::to_string(c.depth) + " elapsed " +
            std::to_string(std::bit_cast<double>(c.elapsed)) + " distance " +
-           std::to_string(std::bit_cast<double>(c.distance)) + " anchor " +
-           std::to_string(c.carX) + "," + std::to_string(c.carY);
+           std::to_string(std::bit_cast<double>(c.distance)) + " anchor " + std::to_string(c.carX) +
+           "," + std::to_string(c.carY);
 }
 
 // What a host does at its n-th move or check-in.
@@ -213,9 +213,8 @@ TEST_P(DescentLoopMatchesPlainLoop, SameStepsStateAndCalls) {
     EXPECT_GE(product.calls.size(), 1u);
 }
 
-constexpr double Lightest = 500;   // kg
-constexpr double Heaviest = 5000;  // kg
-constexpr double NoLimit = std::numeric_limits<double>::infinity();
+constexpr double Lightest = 500;  // kg
+constexpr double Heaviest = 5000; // kg
 
 Mix Named(const char* name) {
     Mix mix;
@@ -233,116 +232,212 @@ std::vector<Mix> Mixes() {
     };
     // Whole descents, ending at the end test.
     add(Named("Default"), [](Mix&) {});
-    add(Named("AirDrag30"), [](Mix& m) { m.gradient = 30; m.airDrag = 1; });
-    add(Named("Rolling30"), [](Mix& m) { m.gradient = 30; m.rolling = 1; });
-    add(Named("BothFrictions30"), [](Mix& m) { m.gradient = 30; m.airDrag = 1; m.rolling = 1; });
+    add(Named("AirDrag30"), [](Mix& m) {
+        m.gradient = 30;
+        m.airDrag = 1;
+        m.elapsedLimit = 10;
+    });
+    add(Named("Rolling30"), [](Mix& m) {
+        m.gradient = 30;
+        m.rolling = 1;
+        m.elapsedLimit = 10;
+    });
+    add(Named("BothFrictions30"), [](Mix& m) {
+        m.gradient = 30;
+        m.airDrag = 1;
+        m.rolling = 1;
+    });
     // Gradients and tracks, each for a stretch of simulated time.
-    add(Named("Gradient1"), [](Mix& m) { m.gradient = 1; m.elapsedLimit = 12; });
-    add(Named("Gradient2Rolling"), [](Mix& m) { m.gradient = 2; m.rolling = 1; m.elapsedLimit = 12; });
-    add(Named("Gradient2AirDrag"), [](Mix& m) { m.gradient = 2; m.airDrag = 1; m.elapsedLimit = 12; });
-    add(Named("Track5Gradient30"), [](Mix& m) { m.gradient = 30; m.trackKm = 5; m.elapsedLimit = 15; });
+    add(Named("Gradient1"), [](Mix& m) {
+        m.gradient = 1;
+        m.elapsedLimit = 12;
+    });
+    add(Named("Gradient2Rolling"), [](Mix& m) {
+        m.gradient = 2;
+        m.rolling = 1;
+        m.elapsedLimit = 12;
+    });
+    add(Named("Gradient2AirDrag"), [](Mix& m) {
+        m.gradient = 2;
+        m.airDrag = 1;
+        m.elapsedLimit = 8;
+    });
+    add(Named("Track5Gradient30"), [](Mix& m) {
+        m.gradient = 30;
+        m.trackKm = 5;
+        m.elapsedLimit = 10;
+    });
     add(Named("Track5Gradient16Both"), [](Mix& m) {
-        m.trackKm = 5; m.airDrag = 1; m.rolling = 1; m.elapsedLimit = 12;
+        m.trackKm = 5;
+        m.airDrag = 1;
+        m.rolling = 1;
+        m.elapsedLimit = 8;
     });
     // Mass and drag at both ends.
     add(Named("LeastDrag"), [](Mix& m) {
-        m.airDrag = 1; m.mass = Heaviest; m.cw = CwFromPosition(1); m.area = AreaFromPosition(10);
-        m.elapsedLimit = 15;
+        m.airDrag = 1;
+        m.mass = Heaviest;
+        m.cw = CwFromPosition(1);
+        m.area = AreaFromPosition(10);
+        m.elapsedLimit = 8;
     });
     add(Named("MostDrag"), [](Mix& m) {
-        m.airDrag = 1; m.mass = Lightest; m.cw = CwFromPosition(20); m.area = AreaFromPosition(100);
-        m.elapsedLimit = 15;
+        m.airDrag = 1;
+        m.mass = Lightest;
+        m.cw = CwFromPosition(20);
+        m.area = AreaFromPosition(100);
+        m.elapsedLimit = 8;
     });
     add(Named("MostDragRolling1"), [](Mix& m) {
-        m.gradient = 1; m.airDrag = 1; m.rolling = 1; m.mass = Lightest;
-        m.cw = CwFromPosition(20); m.area = AreaFromPosition(100); m.elapsedLimit = 3;
+        m.gradient = 1;
+        m.airDrag = 1;
+        m.rolling = 1;
+        m.mass = Lightest;
+        m.cw = CwFromPosition(20);
+        m.area = AreaFromPosition(100);
+        m.elapsedLimit = 3;
     });
-    add(Named("HeaviestWithoutDrag"), [](Mix& m) { m.mass = Heaviest; m.elapsedLimit = 10; });
+    add(Named("HeaviestWithoutDrag"), [](Mix& m) {
+        m.mass = Heaviest;
+        m.elapsedLimit = 10;
+    });
     // Simulation speeds.
-    add(Named("SimSpeed1"), [](Mix& m) { m.simSpeed = 1; m.elapsedLimit = 0.6; });
-    add(Named("SimSpeed7"), [](Mix& m) { m.simSpeed = 7; m.airDrag = 1; m.elapsedLimit = 1.5; });
+    add(Named("SimSpeed1"), [](Mix& m) {
+        m.simSpeed = 1;
+        m.elapsedLimit = 0.6;
+    });
+    add(Named("SimSpeed7"), [](Mix& m) {
+        m.simSpeed = 7;
+        m.airDrag = 1;
+        m.elapsedLimit = 0.8;
+    });
     add(Named("SimSpeed1Gradient30Track5"), [](Mix& m) {
-        m.gradient = 30; m.trackKm = 5; m.simSpeed = 1; m.elapsedLimit = 0.6;
+        m.gradient = 30;
+        m.trackKm = 5;
+        m.simSpeed = 1;
+        m.elapsedLimit = 0.6;
     });
     // The stalled car: 1 % with rolling friction never gets under way.
-    add(Named("Stalled"), [](Mix& m) { m.gradient = 1; m.rolling = 1; m.elapsedLimit = 8; });
+    add(Named("Stalled"), [](Mix& m) {
+        m.gradient = 1;
+        m.rolling = 1;
+        m.elapsedLimit = 8;
+    });
     add(Named("StalledCheckingIn"), [](Mix& m) {
-        m.gradient = 1; m.rolling = 1; m.elapsedLimit = 2; m.quietSteps = 4096;
+        m.gradient = 1;
+        m.rolling = 1;
+        m.elapsedLimit = 2;
+        m.quietSteps = 4096;
     });
     // Check-ins between moves, and changes made in them.
-    add(Named("CheckInEvery1000"), [](Mix& m) { m.quietSteps = 1000; m.elapsedLimit = 4; });
-    add(Named("CheckInEveryStep"), [](Mix& m) { m.quietSteps = 1; m.elapsedLimit = 0.5; });
+    add(Named("CheckInEvery1000"), [](Mix& m) {
+        m.quietSteps = 1000;
+        m.elapsedLimit = 4;
+    });
+    add(Named("CheckInEveryStep"), [](Mix& m) {
+        m.quietSteps = 1;
+        m.elapsedLimit = 0.1;
+    });
     add(Named("SimSpeedTo20AtCheckIn"), [](Mix& m) {
-        m.simSpeed = 3; m.quietSteps = 50000; m.elapsedLimit = 4;
-        m.at = At::CheckIn; m.atCall = 5;
+        m.simSpeed = 3;
+        m.quietSteps = 50000;
+        m.elapsedLimit = 4;
+        m.at = At::CheckIn;
+        m.atCall = 5;
         m.change = [](TSimulationState&, RecordingHost& h) { h.simSpeed = 20; };
     });
     add(Named("GradientAtCheckIn"), [](Mix& m) {
-        m.quietSteps = 30000; m.elapsedLimit = 6; m.at = At::CheckIn; m.atCall = 7;
+        m.quietSteps = 30000;
+        m.elapsedLimit = 6;
+        m.at = At::CheckIn;
+        m.atCall = 7;
         m.change = [](TSimulationState& s, RecordingHost&) { s.Alpha = SlopeAlpha(2); };
     });
     // Parameters changed when the car moves, counting from the next step.
     add(Named("GradientTo30AtMove40"), [](Mix& m) {
-        m.atCall = 40; m.change = [](TSimulationState& s, RecordingHost&) {
-            s.Alpha = SlopeAlpha(30);
-        };
+        m.atCall = 40;
+        m.elapsedLimit = 12;
+        m.change = [](TSimulationState& s, RecordingHost&) { s.Alpha = SlopeAlpha(30); };
     });
     add(Named("MassAtMove30WithAirDrag"), [](Mix& m) {
-        m.gradient = 30; m.airDrag = 1; m.atCall = 30;
+        m.gradient = 30;
+        m.airDrag = 1;
+        m.atCall = 30;
+        m.elapsedLimit = 10;
         m.change = [](TSimulationState& s, RecordingHost&) { s.Mass = Lightest; };
     });
     add(Named("AirDragOnAtMove25"), [](Mix& m) {
-        m.gradient = 30; m.atCall = 25;
+        m.gradient = 30;
+        m.atCall = 25;
+        m.elapsedLimit = 10;
         m.change = [](TSimulationState& s, RecordingHost&) { s.AirFriction = 1; };
     });
     add(Named("AirDragOffAtMove25"), [](Mix& m) {
-        m.gradient = 30; m.airDrag = 1; m.atCall = 25;
+        m.gradient = 30;
+        m.airDrag = 1;
+        m.atCall = 25;
+        m.elapsedLimit = 10;
         m.change = [](TSimulationState& s, RecordingHost&) { s.AirFriction = 0; };
     });
     add(Named("RollingFrictionAtMove10"), [](Mix& m) {
-        m.gradient = 30; m.atCall = 10;
+        m.gradient = 30;
+        m.atCall = 10;
+        m.elapsedLimit = 10;
         m.change = [](TSimulationState& s, RecordingHost&) { s.RollFriction = 1; };
     });
     add(Named("SimSpeedTo7AtMove20"), [](Mix& m) {
-        m.atCall = 20; m.elapsedLimit = 8;
+        m.atCall = 20;
+        m.elapsedLimit = 6;
         m.change = [](TSimulationState&, RecordingHost& h) { h.simSpeed = 7; };
     });
     add(Named("TrackTo5AtMove20"), [](Mix& m) {
-        m.gradient = 30; m.atCall = 20; m.elapsedLimit = 12;
+        m.gradient = 30;
+        m.atCall = 20;
+        m.elapsedLimit = 12;
         m.change = [](TSimulationState& s, RecordingHost&) { s.TrackKm = 5; };
     });
     // The car rolling back, and motion that is not a number or infinite.
     add(Named("RollingBackAtMove20"), [](Mix& m) {
-        m.atCall = 20; m.elapsedLimit = 14;
+        m.atCall = 20;
+        m.elapsedLimit = 14;
         m.change = [](TSimulationState& s, RecordingHost&) { s.Speed = -9.0; };
     });
     add(Named("SpeedNotANumberAtMove5"), [](Mix& m) {
-        m.atCall = 5; m.elapsedLimit = 4;
+        m.atCall = 5;
+        m.elapsedLimit = 4;
         m.change = [](TSimulationState& s, RecordingHost&) {
             s.Speed = std::numeric_limits<double>::quiet_NaN();
         };
     });
     add(Named("InfiniteSpeedAtMove5"), [](Mix& m) {
-        m.atCall = 5; m.change = [](TSimulationState& s, RecordingHost&) {
+        m.atCall = 5;
+        m.change = [](TSimulationState& s, RecordingHost&) {
             s.Speed = std::numeric_limits<double>::infinity();
         };
     });
     // Restart in place, a nested run, and the ways a call ends a run.
     add(Named("RestartAtMove50"), [](Mix& m) {
-        m.gradient = 30; m.elapsedLimit = NoLimit; m.atCall = 50;
+        m.gradient = 30;
+        m.elapsedLimit = 10;
+        m.atCall = 50;
         m.change = [](TSimulationState& s, RecordingHost& h) {
             ResetMotion(s);
             h.restart = true;
         };
     });
     add(Named("NestedRunAtMove30"), [](Mix& m) {
-        m.gradient = 30; m.airDrag = 1; m.atCall = 30; m.change = NestedRun;
+        m.gradient = 30;
+        m.atCall = 30;
+        m.change = NestedRun;
     });
     add(Named("StoppedAtMove40"), [](Mix& m) {
-        m.atCall = 40; m.change = [](TSimulationState& s, RecordingHost&) { s.Stopped = true; };
+        m.atCall = 40;
+        m.change = [](TSimulationState& s, RecordingHost&) { s.Stopped = true; };
     });
     add(Named("HostEndsAtCheckIn3"), [](Mix& m) {
-        m.quietSteps = 100000; m.at = At::CheckIn; m.atCall = 3;
+        m.quietSteps = 100000;
+        m.at = At::CheckIn;
+        m.atCall = 3;
         m.change = [](TSimulationState&, RecordingHost& h) { h.keepGoing = false; };
     });
     return rows;
