@@ -131,16 +131,43 @@ inline std::int64_t ConstantAccelSteps(const Stretch& f, const Motion& m) {
     return steps >= static_cast<double>(maxSteps) ? maxSteps : static_cast<std::int64_t>(steps);
 }
 
+// How many more time advances surely leave Elapsed below `limit`: each adds
+// TimeStep and a rounding of at most half an ulp of the sum, and the quotient
+// below is shortened by more than its own rounding. Zero when there is doubt.
+inline std::int64_t AdvancesBelowLimit(const Stretch& f, double elapsed) {
+    constexpr std::int64_t maxSteps = std::int64_t{1} << 50;
+    const double limit = f.ElapsedLimit;
+    if (limit == std::numeric_limits<double>::infinity() && std::isfinite(elapsed) &&
+        std::isfinite(f.TimeStep)) {
+        return maxSteps;
+    }
+    if (!(elapsed < limit) || !std::isfinite(limit) || !std::isfinite(elapsed) ||
+        !(f.TimeStep > 0) || !std::isfinite(f.TimeStep)) {
+        return 0;
+    }
+    const double ulp =
+        std::nextafter(2 * std::fabs(limit), std::numeric_limits<double>::infinity()) -
+        2 * std::fabs(limit);
+    const double advances = (limit - elapsed) / (f.TimeStep + ulp) * (1 - 1e-9) - 2;
+    if (!(advances >= 1)) {
+        return 0;
+    }
+    return advances >= static_cast<double>(maxSteps) ? maxSteps
+                                                     : static_cast<std::int64_t>(advances);
+}
+
 enum class QuietEnd {
-    LeftSpan,  // the step's distance left the anchor's span; the step waits for its anchor
-    Countdown, // the step used the last of the quiet steps; time not yet advanced
-    EndTest,   // a whole quiet step after which the end test ends the run
+    Left,      // the distance left the anchor's span or reached the end of the track;
+               // the step waits for its anchor, the time advance and the end test
+    Countdown, // the step used the last of `left`; time not yet advanced
 };
 
-// Steps while the anchor surely stays in its span, at most `left` of them.
-// Every step's arithmetic is MotionStep's, the time advance and the end test
-// those of AdvanceTime and ContinueRun.
-template <bool ConstantAccel, bool TimeLimited>
+// Steps while the anchor surely stays in its span and the track is not yet
+// covered, at most `left` of them. Every step's arithmetic is MotionStep's, the
+// time advance AdvanceTime's. The end test is not needed here: the distance
+// part is the span's upper bound, and the caller shortens `left` so that the
+// time limit cannot be reached.
+template <bool ConstantAccel>
 inline QuietEnd QuietRun(Motion& m, const Stretch& f, const AnchorSpan& span, std::int64_t& left) {
     double accel = m.Accel;
     double speed = m.Speed;
@@ -148,7 +175,7 @@ inline QuietEnd QuietRun(Motion& m, const Stretch& f, const AnchorSpan& span, st
     double elapsed = m.Elapsed;
     const double timeStep = f.TimeStep;
     const double from = span.From;
-    const double below = span.Below;
+    const double below = std::min(span.Below, f.TrackEnd);
     std::int64_t count = left;
     QuietEnd end;
     for (;;) {
@@ -157,8 +184,8 @@ inline QuietEnd QuietRun(Motion& m, const Stretch& f, const AnchorSpan& span, st
         }
         speed = static_cast<double>(static_cast<Extended>(accel) * timeStep + speed);
         distance = static_cast<double>(static_cast<Extended>(speed) * timeStep + distance);
-        if (!(distance < below && distance >= from)) { // AnchorSpan::Holds
-            end = QuietEnd::LeftSpan;
+        if (!(distance < below && distance >= from)) {
+            end = QuietEnd::Left;
             break;
         }
         if (--count == 0) {
@@ -166,16 +193,6 @@ inline QuietEnd QuietRun(Motion& m, const Stretch& f, const AnchorSpan& span, st
             break;
         }
         elapsed = static_cast<double>(static_cast<Extended>(elapsed) + timeStep);
-        if (!(f.TrackEnd > distance)) {
-            end = QuietEnd::EndTest;
-            break;
-        }
-        if constexpr (TimeLimited) {
-            if (!(elapsed < f.ElapsedLimit)) {
-                end = QuietEnd::EndTest;
-                break;
-            }
-        }
     }
     m = {accel, speed, distance, elapsed};
     left = count;
@@ -218,27 +235,26 @@ template <DescentHost Host> std::int64_t RunDescentLoop(TSimulationState& s, Hos
         bool callHost = false;
         bool moved = false;
         while (!callHost) {
-            // Quiet steps, as many as the span, the countdown and the end test allow.
-            std::int64_t constantSteps = ConstantAccelSteps(f, m);
+            // Quiet steps, as many as the span, the countdown and the time limit allow.
+            std::int64_t planned = quietLeft;
+            if constexpr (timeLimited) {
+                // The last of them advances no time here (see QuietRun).
+                planned = std::min(planned, AdvancesBelowLimit(f, m.Elapsed) + 1);
+            }
+            const std::int64_t constantSteps = ConstantAccelSteps(f, m);
+            std::int64_t left = planned;
             QuietEnd end;
-            std::int64_t run = quietLeft;
             if (constantSteps > 0) {
                 m.Accel = f.AccelAt(m.Speed);
-                run = std::min(quietLeft, constantSteps);
-                const std::int64_t planned = run;
-                end = QuietRun<true, timeLimited>(m, f, span, run);
-                steps += planned - run;
-                quietLeft -= planned - run;
+                left = std::min(planned, constantSteps);
+                planned = left;
+                end = QuietRun<true>(m, f, span, left);
             } else {
-                const std::int64_t planned = run;
-                end = QuietRun<false, timeLimited>(m, f, span, run);
-                steps += planned - run;
-                quietLeft -= planned - run;
+                end = QuietRun<false>(m, f, span, left);
             }
-            if (end == QuietEnd::EndTest) {
-                break;
-            }
-            if (end == QuietEnd::LeftSpan) {
+            steps += planned - left;
+            quietLeft -= planned - left;
+            if (end == QuietEnd::Left) {
                 // This step is not counted yet: its anchor decides what it is.
                 ++steps;
                 anchor = CarAnchor(m.Distance, scale, trig);
@@ -248,11 +264,9 @@ template <DescentHost Host> std::int64_t RunDescentLoop(TSimulationState& s, Hos
                     break;
                 }
                 span = AnchorSpanAt(m.Distance, scale, trig);
-                if (--quietLeft == 0) {
-                    end = QuietEnd::Countdown;
-                }
+                --quietLeft;
             }
-            if (end == QuietEnd::Countdown && quietLeft == 0) {
+            if (quietLeft == 0) {
                 anchor = previous;
                 callHost = true;
                 break;
