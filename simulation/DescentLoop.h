@@ -52,6 +52,7 @@
 #include "simulation/MotionStep.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -94,6 +95,10 @@ struct Stretch {
         : TimeStep(TimeStepFor(simSpeedPosition)), Downhill(trig.Sin * (physics::Gravity * s.Mass)),
           DragFactor((((s.AirFriction * Extended{0.5L}) * s.Cw) * s.AirDensity) * s.Area),
           Mass(s.Mass), RollDecel(rollDecel), TrackEnd(static_cast<double>(1000 * s.TrackKm)) {}
+
+    // True when the rolling friction is +0 (switched off), whose subtraction
+    // leaves every value as it is, -0 included.
+    bool NoRollDecel() const { return std::bit_cast<std::uint64_t>(RollDecel) == 0; }
 
     double AccelAt(double speed) const {
         const Extended drag = (static_cast<Extended>(speed) * speed) * DragFactor;
@@ -167,7 +172,7 @@ enum class QuietEnd {
 // time advance AdvanceTime's. The end test is not needed here: the distance
 // part is the span's upper bound, and the caller shortens `left` so that the
 // time limit cannot be reached.
-template <bool ConstantAccel>
+template <bool ConstantAccel, bool WithRollDecel>
 inline QuietEnd QuietRun(Motion& m, const Stretch& f, const AnchorSpan& span, std::int64_t& left) {
     double accel = m.Accel;
     double speed = m.Speed;
@@ -180,7 +185,14 @@ inline QuietEnd QuietRun(Motion& m, const Stretch& f, const AnchorSpan& span, st
     QuietEnd end;
     for (;;) {
         if constexpr (!ConstantAccel) {
-            accel = f.AccelAt(speed);
+            if constexpr (WithRollDecel) {
+                accel = f.AccelAt(speed);
+            } else {
+                // Subtracting a rolling friction of +0 gives back its operand
+                // exactly, so the step leaves it out (see Stretch::NoRollDecel).
+                const Extended drag = (static_cast<Extended>(speed) * speed) * f.DragFactor;
+                accel = static_cast<double>((f.Downhill - drag) / f.Mass);
+            }
         }
         speed = static_cast<double>(static_cast<Extended>(accel) * timeStep + speed);
         distance = static_cast<double>(static_cast<Extended>(speed) * timeStep + distance);
@@ -248,9 +260,11 @@ template <DescentHost Host> std::int64_t RunDescentLoop(TSimulationState& s, Hos
                 m.Accel = f.AccelAt(m.Speed);
                 left = std::min(planned, constantSteps);
                 planned = left;
-                end = QuietRun<true>(m, f, span, left);
+                end = QuietRun<true, true>(m, f, span, left);
+            } else if (f.NoRollDecel()) {
+                end = QuietRun<false, false>(m, f, span, left);
             } else {
-                end = QuietRun<false>(m, f, span, left);
+                end = QuietRun<false, true>(m, f, span, left);
             }
             steps += planned - left;
             quietLeft -= planned - left;
