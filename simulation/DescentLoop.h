@@ -116,7 +116,8 @@ struct Motion {
 
 // Without a drag factor the drag is a zero of one fixed sign for every finite
 // speed (the square of a finite double is finite and not negative at working
-// precision), so the acceleration is the same at every step. How many steps
+// precision), so the acceleration m.Accel of the next step is that of every
+// step after it too. How many steps
 // surely keep the speed far below where its square could overflow (where
 // Extended is a plain double): each step adds at most |Accel x TimeStep|, and
 // over at most 2^50 steps the roundings add less than a seventh. Zero when the
@@ -253,11 +254,12 @@ template <DescentHost Host> std::int64_t RunDescentLoop(TSimulationState& s, Hos
                 // The last of them advances no time here (see QuietRun).
                 planned = std::min(planned, AdvancesBelowLimit(f, m.Elapsed) + 1);
             }
+            // The next step's acceleration, whichever way the steps go on.
+            m.Accel = f.AccelAt(m.Speed);
             const std::int64_t constantSteps = ConstantAccelSteps(f, m);
             std::int64_t left = planned;
             QuietEnd end;
             if (constantSteps > 0) {
-                m.Accel = f.AccelAt(m.Speed);
                 left = std::min(planned, constantSteps);
                 planned = left;
                 end = QuietRun<true, true>(m, f, span, left);
