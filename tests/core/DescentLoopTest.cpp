@@ -16,6 +16,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,6 +104,11 @@ struct Mix {
     At at = At::Move;
     int atCall = 0;
 };
+
+// Shown by its name in test listings, which stay the same from run to run.
+void PrintTo(const Mix& mix, std::ostream* out) {
+    *out << mix.name;
+}
 
 struct RecordingHost {
     TSimulationState& s;
