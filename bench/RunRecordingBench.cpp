@@ -1,5 +1,5 @@
 // What keeping the run's rows costs a run: the default descent through the
-// shared loop with a host that records a row at every redraw, as the window
+// shared loop with a host that records a row at every pixel the car moves, as the window
 // does, against the same descent with a host that records nothing. Compare
 // their times; the rows are about a thousand against 35922372 steps.
 
@@ -16,13 +16,14 @@ template <bool Record> struct Host {
     RunRecording* recording = nullptr;
     RunRecording::RunId run = 0;
     std::int32_t SimSpeedPosition() const { return 20; }
-    void Redraw() {
+    static std::int64_t QuietSteps() { return 4096; }
+    void CarMoved() {
         if constexpr (Record) {
             recording->Record(run, *s);
         }
         benchmark::ClobberMemory();
     }
-    void Quiet() {}
+    void CheckIn() {}
     bool KeepGoing() const { return true; }
 };
 

@@ -1,62 +1,89 @@
-// Cost of the descent loop per step, against a bare kernel that does only the
-// arithmetic of the motion step and the time advance at the same precision.
-// Both run the default descent's 35922372 steps; compare their ns/step.
+// The descent loop per step against two kernels written out in DescentKernels.h:
+// the plain kernel (everything recomputed at every step) and the limit kernel
+// (what cannot change computed once). Each benchmark takes the three in turns
+// at every iteration, checks that they end in the same state to the last bit,
+// and reports the medians per step (plain_ns, limit_ns, loop_ns) and the
+// ratios of the loop to each kernel (loop_per_limit, loop_per_plain).
 
+#include "BenchTiming.h"
+#include "DescentKernels.h"
+#include "simulation/DescentSettings.h"
 #include "simulation/DescentLoop.h"
-#include "tests/support/Descent.h"
 
 #include <benchmark/benchmark.h>
-#include <cmath>
+#include <vector>
 
 namespace {
 
-constexpr std::int64_t DefaultDescentSteps = 35922372;
+// Like the command line's host: it reads the state at every pixel the car
+// moves, and checks in every 2^20 steps without a move.
+struct ReadingHost {
+    const TSimulationState& s;
+    double sink = 0;
+    static std::int32_t SimSpeedPosition() { return kernels::SimSpeed; }
+    static std::int64_t QuietSteps() { return std::int64_t{1} << 20; }
+    void CarMoved() { sink += s.Speed; }
+    void CheckIn() { sink += s.Distance; }
+    static bool KeepGoing() { return true; }
+};
 
-// Shown as seconds per step (e.g. "15.6n" for 15.6 ns).
-void ReportSecondsPerStep(benchmark::State& state) {
-    state.counters["per_step"] = benchmark::Counter(static_cast<double>(DefaultDescentSteps),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
-}
-
-void BareKernel(benchmark::State& state) {
+void Descent(benchmark::State& state, std::int32_t airFriction) {
+    TSimulationState car = StateFor({});
+    car.AirFriction = airFriction;
+    ResetMotion(car);
+    std::vector<double> plain;
+    std::vector<double> limit;
+    std::vector<double> loop;
+    std::int64_t steps = 0;
     for (auto _ : state) {
-        TSimulationState s = StateFor({});
-        benchmark::DoNotOptimize(s);
-        const Extended sine = std::sin(static_cast<Extended>(s.Alpha));
-        const double rollDecel = 0.0;
-        for (std::int64_t i = 0; i < DefaultDescentSteps; ++i) {
-            s.TimeStep = static_cast<double>(Extended{1e-6L} / (21 - 20));
-            const Extended downhill = sine * (Extended{9.81L} * s.Mass);
-            const Extended drag =
-                (static_cast<Extended>(s.Speed) * s.Speed) *
-                ((((s.AirFriction * Extended{0.5L}) * s.Cw) * s.AirDensity) * s.Area);
-            s.Accel = static_cast<double>((downhill - drag) / s.Mass - rollDecel);
-            s.Speed = static_cast<double>(static_cast<Extended>(s.Accel) * s.TimeStep + s.Speed);
-            s.Distance =
-                static_cast<double>(static_cast<Extended>(s.Speed) * s.TimeStep + s.Distance);
-            s.Elapsed = static_cast<double>(static_cast<Extended>(s.Elapsed) + s.TimeStep);
+        TSimulationState looped = car;
+        const double loopSeconds = bench::CpuSecondsOf([&] {
+            ReadingHost host{looped};
+            steps = RunDescentLoop(looped, host);
+            benchmark::DoNotOptimize(host.sink);
+        });
+        TSimulationState plainEnd;
+        const double plainSeconds = bench::CpuSecondsOf([&] {
+            TSimulationState start = car;
+            benchmark::DoNotOptimize(start);
+            plainEnd = kernels::PlainKernel(start, steps);
+            benchmark::DoNotOptimize(plainEnd);
+        });
+        TSimulationState limitEnd;
+        const double limitSeconds = bench::CpuSecondsOf([&] {
+            TSimulationState start = car;
+            benchmark::DoNotOptimize(start);
+            limitEnd = kernels::LimitKernel(start, steps);
+            benchmark::DoNotOptimize(limitEnd);
+        });
+        if (!kernels::SameMotion(looped, plainEnd) || !kernels::SameMotion(looped, limitEnd)) {
+            state.SkipWithError("the kernels and the loop ended in different states");
+            return;
         }
-        benchmark::DoNotOptimize(s);
+        state.SetIterationTime(loopSeconds);
+        plain.push_back(plainSeconds);
+        limit.push_back(limitSeconds);
+        loop.push_back(loopSeconds);
     }
-    ReportSecondsPerStep(state);
+    const double perStep = 1e9 / static_cast<double>(steps);
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["plain_ns"] = bench::Median(plain) * perStep;
+    state.counters["limit_ns"] = bench::Median(limit) * perStep;
+    state.counters["loop_ns"] = bench::Median(loop) * perStep;
+    state.counters["loop_per_limit"] = bench::Median(loop) / bench::Median(limit);
+    state.counters["loop_per_plain"] = bench::Median(loop) / bench::Median(plain);
 }
 
-void RealLoop(benchmark::State& state) {
-    for (auto _ : state) {
-        TSimulationState s = StateFor({});
-        benchmark::DoNotOptimize(s);
-        CountingHost host{s};
-        ResetMotion(s);
-        RunDescentLoop(s, host);
-        benchmark::DoNotOptimize(s);
-        benchmark::DoNotOptimize(host.sink);
-    }
-    ReportSecondsPerStep(state);
+void DefaultDescent(benchmark::State& state) {
+    Descent(state, 0);
 }
 
-BENCHMARK(BareKernel)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(RealLoop)->Unit(benchmark::kMillisecond)->Iterations(5);
+void DefaultWithAirDrag(benchmark::State& state) {
+    Descent(state, 1);
+}
+
+BENCHMARK(DefaultDescent)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
+BENCHMARK(DefaultWithAirDrag)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
 } // namespace
 

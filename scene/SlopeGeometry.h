@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace scene {
 inline constexpr std::int32_t BaseY = 300;      // pixel row of the triangle's base
@@ -59,6 +60,28 @@ inline PixelPoint CarAnchor(double distance, std::int32_t trackKm, const AlphaTr
     TrackScale track;
     return CarAnchor(distance, track.For(trackKm), trig);
 }
+
+// The distances at which the car keeps one anchor pixel. With the angle and the
+// track length fixed, each coordinate of CarAnchor is a monotone function of
+// the distance (a rounded product of a rounded difference), so the distances
+// of one anchor form one unbroken range of doubles: a run that knows the range
+// of its anchor need not round the anchor again until the distance leaves it.
+struct AnchorSpan {
+    PixelPoint Anchor;
+    double From = std::numeric_limits<double>::infinity();   // first distance with Anchor
+    double Below = -std::numeric_limits<double>::infinity(); // first distance past them
+    // Empty by default: holds for no distance, NaN included.
+    bool Holds(double distance) const { return distance < Below && distance >= From; }
+};
+
+// The span of the anchor at `distance`: its ends are the exact doubles at
+// which CarAnchor first gives another pixel, found by evaluating CarAnchor
+// itself (guided by the inverse of its formula), so they agree with the
+// per-step rounding to the last bit. Beyond MaxSpanDistance, and for a
+// distance that is not a number, the span is empty and the caller rounds the
+// anchor at every step.
+AnchorSpan AnchorSpanAt(double distance, const TrackScale& track, const AlphaTrig& trig);
+inline constexpr double MaxSpanDistance = 1e8; // m, far beyond any track; keeps pixels in range
 
 // Where the car stands before a run: the anchor at distance 0, which does not
 // depend on the track length.

@@ -55,7 +55,7 @@ public:
     std::int32_t SimSpeedPosition() const { return simSpeed_; }
 
     // The car moved by a pixel (or it is the run's first step).
-    void Redraw() {
+    void CarMoved() {
         LatestRun.Record(recording_, SimulationState);
         if (FrameBitmap) {
             FrameBitmap->canvas().Pen.Color = clBlue;
@@ -69,13 +69,11 @@ public:
         sincePump_.restart();
     }
 
-    void Quiet() {
-        if (--untilClockCheck_ == 0) {
-            untilClockCheck_ = StepsBetweenClockChecks;
-            if (sincePump_.elapsed() >= MaxMillisecondsWithoutPump) {
-                PumpMessages(pacer_);
-                sincePump_.restart();
-            }
+    static std::int64_t QuietSteps() { return StepsBetweenClockChecks; }
+    void CheckIn() {
+        if (sincePump_.elapsed() >= MaxMillisecondsWithoutPump) {
+            PumpMessages(pacer_);
+            sincePump_.restart();
         }
     }
 
@@ -95,8 +93,7 @@ private:
     QMetaObject::Connection simSpeedFollower_;
     PresentationPacer pacer_;
     QElapsedTimer sincePump_;
-    std::int32_t untilClockCheck_ = StepsBetweenClockChecks;
-    // Redraw takes this run's row first, before a run nested in the pump can move the state.
+    // CarMoved takes this run's row first, before a run nested in the pump can move the state.
     RunRecording::RunId recording_ = LatestRun.BeginRun();
 };
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -96,6 +97,50 @@ TEST(CarGlyph, TopOfTheGlyphAtTheSteepestGradients) {
     };
     EXPECT_EQ(roofAt(30), -5);
     EXPECT_EQ(roofAt(29), 3);
+}
+
+// The span of an anchor ends exactly where the rounding gives another pixel:
+// the doubles at both ends have the anchor, their outer neighbours do not.
+// Checked along whole tracks, a little before the top and past the end too,
+// at distances that fall anywhere within a pixel.
+TEST(AnchorSpan, EndsAreTheExactDoublesWhereTheAnchorChanges) {
+    for (const std::int32_t gradient : {1, 2, 16, 30}) {
+        const AlphaTrig trig = TrigFor(gradient);
+        for (const std::int32_t trackKm : {1, 5}) {
+            TrackScale track;
+            track.For(trackKm);
+            const double end = 1000.0 * trackKm;
+            for (double d = -3.0; d < end + 3.0; d += 0.37 * trackKm + 0.0123) {
+                const AnchorSpan span = AnchorSpanAt(d, track, trig);
+                const PixelPoint anchor = CarAnchor(d, track, trig);
+                ASSERT_EQ(span.Anchor, anchor) << gradient << " " << trackKm << " " << d;
+                ASSERT_TRUE(span.Holds(d)) << d;
+                const double lastIn = std::nextafter(span.Below, -1e300);
+                const double firstOut = std::nextafter(span.From, -1e300);
+                ASSERT_EQ(CarAnchor(span.From, track, trig), anchor) << d;
+                ASSERT_EQ(CarAnchor(lastIn, track, trig), anchor) << d;
+                ASSERT_NE(CarAnchor(span.Below, track, trig), anchor) << d;
+                ASSERT_NE(CarAnchor(firstOut, track, trig), anchor) << d;
+                // One pixel or less of road: about a metre per km of track.
+                ASSERT_LT(span.Below - span.From, 1.5 * trackKm) << d;
+            }
+        }
+    }
+}
+
+TEST(AnchorSpan, EmptyWhereItCannotVouch) {
+    const AlphaTrig trig = TrigFor(16);
+    TrackScale track;
+    track.For(1);
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    for (const double d : {std::nan(""), infinity, -infinity, 2 * MaxSpanDistance}) {
+        const AnchorSpan span = AnchorSpanAt(d, track, trig);
+        EXPECT_FALSE(span.Holds(d)) << d;
+        EXPECT_FALSE(span.Holds(0.0)) << d;
+    }
+    // Empty by default, for not-a-number as well.
+    EXPECT_FALSE(AnchorSpan{}.Holds(0.0));
+    EXPECT_FALSE(AnchorSpan{}.Holds(std::nan("")));
 }
 
 } // namespace

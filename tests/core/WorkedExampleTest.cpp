@@ -24,9 +24,9 @@ TEST_P(WorkedExample, WholeRunMatchesToTheStep) {
     TSimulationState s = StateFor({.airDrag = row.airDrag, .rollingFriction = row.rollingFriction});
     CountingHost host{s};
     ResetMotion(s);
-    RunDescentLoop(s, host);
+    const std::int64_t steps = RunDescentLoop(s, host);
 
-    EXPECT_EQ(host.steps, row.steps);
+    EXPECT_EQ(steps, row.steps);
     EXPECT_NEAR(s.Speed, row.speed, 0.5e-4);
     EXPECT_NEAR(s.Elapsed, row.elapsed, 0.5e-4);
     EXPECT_NEAR(s.Distance, row.distance, 0.5e-5);

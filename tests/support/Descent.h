@@ -7,21 +7,21 @@
 
 #include <cstdint>
 
-// Counts steps and redraws, and reads the state at each redraw as the
-// command line does, so the loop cannot keep the state in registers.
+// Counts the pixels the car moves, and reads the state at each as the command
+// line does, so the loop cannot keep the state to itself.
 struct CountingHost {
     const TSimulationState& s;
-    std::int64_t redraws = 0;
-    std::int64_t steps = 0;
+    std::int32_t simSpeed = 20;
+    std::int64_t moves = 0;
     double sink = 0;
-    std::int32_t SimSpeedPosition() const { return 20; }
-    void Redraw() {
-        ++redraws;
-        ++steps;
+    std::int32_t SimSpeedPosition() const { return simSpeed; }
+    static std::int64_t QuietSteps() { return std::int64_t{1} << 40; }
+    void CarMoved() {
+        ++moves;
         sink += s.Speed;
     }
-    void Quiet() { ++steps; }
-    bool KeepGoing() const { return true; }
+    static void CheckIn() {}
+    static bool KeepGoing() { return true; }
 };
 
 // The state after a whole descent from rest with these parameters, as

@@ -3,9 +3,11 @@
 #include "CsvTrace.h"
 #include "Interruption.h"
 #include "ProgressBar.h"
-#include "scene/SlopeGeometry.h"
+#include "simulation/DescentSettings.h"
 #include "simulation/DescentLoop.h"
-#include "simulation/SliderValues.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -16,12 +18,12 @@ public:
 
     std::int32_t SimSpeedPosition() const { return simSpeed_; }
 
-    void Redraw() {
-        ++steps_;
+    // The car moved by a pixel, or the run's first step: one CSV row.
+    void CarMoved() {
         // Nothing changes the parameters during this run and the drag only
         // grows with the speed, so a car that is not under way after its first
         // step never will be.
-        if (steps_ == 1 && s_.Speed <= 0 && s_.Accel <= 0) {
+        if (std::exchange(firstStep_, false) && s_.Speed <= 0 && s_.Accel <= 0) {
             Stop(RunEnd::CannotMove);
         }
         if (csv_ != nullptr) {
@@ -33,19 +35,17 @@ public:
         WatchForInterruption();
     }
 
-    void Quiet() {
-        ++steps_;
-        if (--countdown_ == 0) {
-            countdown_ = ProgressInterval;
-            const double byDistance = s_.Distance / (1000.0 * s_.TrackKm);
-            progress_.Update(std::max(byDistance, s_.Elapsed / maxTime_));
-            WatchForInterruption();
-        }
+    // Every so many steps without a move: the progress bar and a look for signals.
+    static std::int64_t QuietSteps() { return ProgressInterval; }
+    void CheckIn() {
+        const double byDistance = s_.Distance / (1000.0 * s_.TrackKm);
+        progress_.Update(std::max(byDistance, s_.Elapsed / maxTime_));
+        WatchForInterruption();
     }
 
-    bool KeepGoing() const { return !stopped_ && s_.Elapsed < maxTime_; }
-
-    std::int64_t steps() const { return steps_; }
+    bool KeepGoing() const { return !stopped_; }
+    // --max-time: the run ends at the end test once this much time has passed.
+    double ElapsedLimit() const { return maxTime_; }
 
     RunEnd end() const {
         if (stopped_) {
@@ -68,14 +68,13 @@ private:
         }
     }
 
-    static constexpr std::int32_t ProgressInterval = 1 << 20;
+    static constexpr std::int64_t ProgressInterval = 1 << 20;
     TSimulationState& s_;
     std::int32_t simSpeed_;
     double maxTime_;
     CsvTrace* csv_;
     ProgressBar progress_;
-    std::int64_t steps_ = 0;
-    std::int32_t countdown_ = ProgressInterval;
+    bool firstStep_ = true;
     bool stopped_ = false;
     RunEnd stoppedBy_ = RunEnd::ReachedEnd;
 };
@@ -85,19 +84,17 @@ private:
 RunResult RunDescent(const RunOptions& options, CsvTrace* csv) {
     RunResult result;
     TSimulationState& s = result.state;
-    s.TrackKm = options.trackKm;
-    SetParameterDefaults(s);
-    s.Mass = MassFromPosition(options.massPosition);
-    s.Cw = CwFromPosition(options.cwPosition);
-    s.Area = AreaFromPosition(options.areaPosition);
-    s.AirFriction = options.airDrag ? 1 : 0;
-    s.RollFriction = options.rollingFriction ? 1 : 0;
-    s.Alpha = SlopeAlpha(options.gradient);
+    s = StateFor({.gradient = options.gradient,
+                  .trackKm = options.trackKm,
+                  .massPosition = options.massPosition,
+                  .cwPosition = options.cwPosition,
+                  .areaPosition = options.areaPosition,
+                  .airDrag = options.airDrag,
+                  .rollingFriction = options.rollingFriction});
 
     ResetMotion(s);
     CommandLineHost host(s, options, csv);
-    RunDescentLoop(s, host);
-    result.steps = host.steps();
+    result.steps = RunDescentLoop(s, host);
     result.end = host.end();
     return result;
 }
