@@ -9,10 +9,8 @@
 #include "assets/EmbeddedFonts.h"
 #include "chart/ChartDrawing.h"
 #include "platform/Application.h"
-#include "scene/FrameBuffers.h"
-#include "scene/SceneDrawing.h"
 #include "simulation/SimulationState.h"
-#include "simulation/WindowReadouts.h"
+#include "simulation/WindowRun.h"
 #include "ui/Unit1.h"
 
 #include <QElapsedTimer>
@@ -61,24 +59,24 @@ void OpenWindow() {
     }
 }
 
-// One frame of a run: the car drawn and shown, the slope restored, the trace
-// extended, the events handled and the read-outs written.
+// One frame of a run as the program draws it (WindowRun::Frame): the row
+// recorded, the car drawn and shown, the slope restored, the trace extended,
+// the events handled and the read-outs written. The car crosses the scene
+// again and again, with the time and the speed rising along.
 void Redraw(benchmark::State& state) {
     OpenWindow();
     BeginSpeedTrace();
-    std::int32_t frame = 0;
-    for (auto _ : state) {
-        SimulationState.CarX = 960 - frame % 900;
-        SimulationState.Elapsed = 0.03 * (frame % 900);
-        SimulationState.Speed = 0.05 * (frame % 900);
-        FrameBitmap->canvas().Pen.Color = clBlue;
-        DrawCar(SimulationState.CarX, 150);
-        PresentFrame();
-        RestoreSlopeBackground();
-        PlotSpeedPoint();
-        Application::ProcessMessages();
-        ShowReadouts();
-        ++frame;
+    {
+        WindowRun run(*window);
+        std::int32_t frame = 0;
+        for (auto _ : state) {
+            SimulationState.CarX = 960 - frame % 900;
+            SimulationState.CarY = 150;
+            SimulationState.Elapsed = 0.03 * (frame % 900);
+            SimulationState.Speed = 0.05 * (frame % 900);
+            run.Frame();
+            ++frame;
+        }
     }
     window.reset();
 }

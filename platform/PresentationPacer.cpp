@@ -5,7 +5,6 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <utility>
 
 // Qt collects every change of a window's widgets into one repaint, asked for
 // by an UpdateRequest event to the window; handling it paints the changed
@@ -27,16 +26,12 @@ QWidget* ShownWindowOf(QWidget* widget) {
 
 } // namespace
 
-PresentationPacer* PresentationPacer::innermost_ = nullptr;
-
-PresentationPacer::PresentationPacer(QWidget* widget)
-    : outer_(std::exchange(innermost_, this)), window_(ShownWindowOf(widget)) {
+PresentationPacer::PresentationPacer(QWidget* widget) : window_(ShownWindowOf(widget)) {
     window_->installEventFilter(this);
     sincePresent_.start();
 }
 
 PresentationPacer::~PresentationPacer() {
-    innermost_ = outer_;
     Present();
     if (!window_.isNull()) {
         window_->removeEventFilter(this);
@@ -64,8 +59,7 @@ void PresentationPacer::Present() {
 }
 
 bool PresentationPacer::eventFilter(QObject* watched, QEvent* event) {
-    if (this != innermost_ || watched != window_ || event->type() != QEvent::UpdateRequest ||
-        presenting_) {
+    if (watched != window_ || event->type() != QEvent::UpdateRequest || presenting_) {
         return false;
     }
     if (sincePresent_.nsecsElapsed() < FrameIntervalNanoseconds) {

@@ -9,7 +9,6 @@
 #include "scene/SceneDrawing.h"
 #include "simulation/ParameterControls.h"
 #include "simulation/ReadoutTexts.h"
-#include "simulation/RunLoop.h"
 #include "simulation/RunRecording.h"
 #include "simulation/SimulationState.h"
 #include "ui/Unit1.h"
@@ -78,20 +77,13 @@ void TForm1::Button2Click() {
 // stop, as "ENDE" does; the window closes once the outermost run has returned.
 // Closing it while no run is in progress ends the program at once.
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (RunsInProgress() > 0) {
+    if (Runs().InProgress() > 0) {
         SimulationState.Paused = false;
         SimulationState.Stopped = true;
-        closeRequestedDuringRun_ = true;
+        Runs().CloseAfterLastRun();
         event->ignore();
         return;
     }
     ReleaseFrameBitmap();
     event->accept();
-}
-
-void TForm1::CloseIfRequestedDuringRun() {
-    if (closeRequestedDuringRun_ && RunsInProgress() == 0) {
-        closeRequestedDuringRun_ = false;
-        close();
-    }
 }
