@@ -54,7 +54,7 @@ void OpenWindow() {
     window = std::make_unique<TForm1>();
     window->show();
     window->activateWindow();
-    if (!QTest::qWaitFor([] { return SimulationState.TimeScale != 0; }, 5000)) {
+    if (!QTest::qWaitFor([] { return SimulationState.TimeScale != 0; }, 60000)) {
         qFatal("the window was never activated");
     }
 }

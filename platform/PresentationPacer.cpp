@@ -5,6 +5,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <utility>
 
 // Qt collects every change of a window's widgets into one repaint, asked for
 // by an UpdateRequest event to the window; handling it paints the changed
@@ -50,6 +51,9 @@ void PresentationPacer::Present() {
     if (window_.isNull()) {
         return;
     }
+    if (beforePresent_) {
+        beforePresent_();
+    }
     held_ = false;
     presenting_ = true;
     QEvent update(QEvent::UpdateRequest);
@@ -66,7 +70,14 @@ bool PresentationPacer::eventFilter(QObject* watched, QEvent* event) {
         held_ = true;
         return true;
     }
+    if (beforePresent_) {
+        beforePresent_(); // its own repaints join this one
+    }
     held_ = false;
     sincePresent_.restart();
     return false;
+}
+
+void PresentationPacer::SetBeforePresent(std::function<void()> beforePresent) {
+    beforePresent_ = std::move(beforePresent);
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 // Limits how often a window pushes its picture to the screen while a loop
 // draws into it far more often than a display can show. Widgets still draw
@@ -35,11 +36,16 @@ public:
     // Brings the screen up to date now.
     void Present();
 
+    // Called right before each showing of the window, so that what only the
+    // screen shows can be brought up to date just then and not at every change.
+    void SetBeforePresent(std::function<void()> beforePresent);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPointer<QWidget> window_;
+    std::function<void()> beforePresent_;
     QElapsedTimer sincePresent_;
     bool held_ = false;
     bool presenting_ = false;

@@ -26,14 +26,14 @@ constexpr qint64 MaxMillisecondsWithoutPump = 15;
 } // namespace
 
 WindowRun::WindowRun(TForm1& form)
-    : runs_(form.Runs()), scope_(runs_), pacer_(runs_.Pacer()),
-      simSpeed_(form.ScrollBar5->value()),
+    : runs_(form.Runs()), scope_(runs_), pacer_(runs_.Pacer()), simSpeed_(form.ScrollBar5->value()),
       // The slider moves only inside a pump, and each move reaches this copy
       // at once, so every step still sees the slider's current position,
       // without a call into the toolkit at each of millions of steps.
       simSpeedFollower_(QObject::connect(form.ScrollBar5, &QScrollBar::valueChanged,
                                          [this](int position) { simSpeed_ = position; })),
       untilClockCheck_(StepsBetweenClockChecks), recording_(LatestRun.BeginRun()) {
+    pacer_.SetBeforePresent(WriteHeldReadouts);
     sincePump_.start();
     clock_.start();
     wake_.setSingleShot(true);
@@ -56,7 +56,7 @@ void WindowRun::Frame() {
     PlotSpeedPoint();
     const bool paced = Paced();
     Pump(paced);
-    ShowReadouts();
+    HoldReadouts();
     if (paced) {
         // The read-outs reach the screen with the frame whose time they show.
         pacer_.Present();

@@ -11,6 +11,7 @@
 #include "simulation/ReadoutTexts.h"
 #include "simulation/RunRecording.h"
 #include "simulation/SimulationState.h"
+#include "simulation/WindowReadouts.h"
 #include "ui/Unit1.h"
 
 #include <QCloseEvent>
@@ -54,6 +55,7 @@ void TForm1::ScrollBar1Change() {
 // test.
 void TForm1::Button6Click() {
     LatestRun.Clear();
+    DropHeldReadouts();
     SetEditText(Edit1, {});
     SetEditText(Edit2, ResetTimeText);
     SetEditText(Edit7, ResetDistanceText);

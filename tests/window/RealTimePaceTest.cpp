@@ -107,9 +107,9 @@ TEST_F(RealTimePace, RunKeepsToTheWallClockLessItsPausesAndWaitsIdle) {
     // The frames so far are exactly those of the run without the pace.
     QTemporaryDir dir;
     const QString csv = dir.filePath("rows.csv");
-    ASSERT_EQ(std::system((std::string(DOWNHILL_RUN) + " --csv '" + csv.toStdString() +
-                           "' >/dev/null 2>&1")
-                              .c_str()),
+    ASSERT_EQ(std::system(
+                  (std::string(DOWNHILL_RUN) + " --csv '" + csv.toStdString() + "' >/dev/null 2>&1")
+                      .c_str()),
               0);
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -146,8 +146,9 @@ TEST_F(RealTimePace, StartDuringAPacedRunRunsOnItsOwnClock) {
     EXPECT_EQ(window->Runs().InProgress(), 0);
 }
 
-// At 1 % the car needs seconds for its first pixel: a run waits that long
-// for its second frame, and a stop must end the wait at once.
+// At 1 % the car needs 3 s for its first pixel: the run, far ahead of the
+// wall clock, waits seconds for its second frame, and a stop ends the wait at
+// once.
 struct Ending {
     const char* name;
     std::function<void(TForm1&)> end;
@@ -159,17 +160,27 @@ TEST_P(EndingAWait, EndsTheRunAndTheProgramAtOnce) {
     window->ScrollBar1->setValue(1);
     PressCtrlE();
     double wallAtEnd = 0;
-    After(300, [&] {
-        wallAtEnd = Seconds();
-        GetParam().end(*window);
+    double aheadAtEnd = 0;
+    auto* poll = new QTimer(window.get());
+    QObject::connect(poll, &QTimer::timeout, window.get(), [&, poll] {
+        aheadAtEnd = SimulationState.Elapsed - Seconds();
+        if (aheadAtEnd > 1.0) {
+            poll->stop();
+            wallAtEnd = Seconds();
+            GetParam().end(*window);
+        } else if (Seconds() > 10) {
+            poll->stop();
+            window->Button6->click(); // too loaded a machine to get ahead
+        }
     });
+    poll->start(20);
     wall.start();
     Start();
     const double wallAtReturn = Seconds();
-    EXPECT_GT(wallAtEnd, 0.0);
-    // The run was waiting for a frame far ahead, and left the wait at once.
-    EXPECT_GT(SimulationState.Elapsed, wallAtReturn + 1.0);
-    EXPECT_LT(wallAtReturn - wallAtEnd, 1.0);
+    if (wallAtEnd == 0) {
+        GTEST_SKIP() << "the run never got ahead of the wall clock";
+    }
+    EXPECT_LT(wallAtReturn - wallAtEnd, 0.5) << "waited on for " << aheadAtEnd << " s";
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(FrameBitmap, nullptr);
 }

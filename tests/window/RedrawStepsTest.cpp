@@ -21,7 +21,8 @@ struct Mix {
     int trackKm;
     int simSpeed;
     // The recording: how many frames, and the SHA-256 of their rows as CSV
-    // (exact, every number in its shortest form that reads back the same).
+    // (exact, every number in its shortest form that reads back the same),
+    // the same as `downhill-run --csv` writes for the mix.
     std::size_t frames;
     const char* rowsSha256;
 };
@@ -51,10 +52,12 @@ TEST_P(RedrawSteps, FramesFallOnTheRecordedSteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mixes, RedrawSteps,
-    ::testing::Values(
-        Mix{"Default", 16, false, false, 1, 20, 0, ""},
-        Mix{"AirDragAndRollingFriction", 16, true, true, 1, 20, 0, ""},
-        Mix{"SteepFiveKilometres", 30, false, false, 5, 20, 0, ""}),
+    ::testing::Values(Mix{"Default", 16, false, false, 1, 20, 1135,
+                          "2ab51ed8eac5d2db873e05f41ffa737a6496968384fb8c92503a6f06d9eaab0a"},
+                      Mix{"AirDragAndRollingFriction", 16, true, true, 1, 20, 1135,
+                          "37b4c4a706990c3421b76991b18594b3e5ee30c92dcd4e0fa3a0b3e073f5665f"},
+                      Mix{"SteepFiveKilometres", 30, false, false, 5, 20, 1233,
+                          "716822e8d80a71b042d56f3bf0ec3c14b85e09a6b3c726cfdc155b1996a1fbff"}),
     [](const ::testing::TestParamInfo<Mix>& info) { return std::string(info.param.name); });
 
 } // namespace
