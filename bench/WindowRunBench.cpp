@@ -13,6 +13,7 @@
 #include "simulation/WindowRun.h"
 #include "ui/Unit1.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -107,6 +109,26 @@ void DefaultRunWindowAgainstDownhillRun(benchmark::State& state) {
     window.reset();
 }
 
+// The default run under "Echtzeit": its wall time against the descent's own
+// 35.9 s, and the share of a processor the process used meanwhile.
+void DefaultRunInRealTime(benchmark::State& state) {
+    OpenWindow();
+    window->findChild<QAction*>("RealTimePace")->setChecked(true);
+    for (auto _ : state) {
+        const std::clock_t processorBefore = std::clock();
+        QElapsedTimer clock;
+        clock.start();
+        window->Button1->click();
+        const double wallSeconds = clock.nsecsElapsed() / 1e9;
+        const double processorSeconds =
+            static_cast<double>(std::clock() - processorBefore) / CLOCKS_PER_SEC;
+        state.counters["wall_s"] = wallSeconds;
+        state.counters["descent_s"] = SimulationState.Elapsed;
+        state.counters["processor_share"] = processorSeconds / wallSeconds;
+    }
+    window.reset();
+}
+
 // Starts a run, lets it go for a while, stops it with "Löschen", and reports
 // the longest time between two handlings of events.
 void LongestTimeWithoutEvents(benchmark::State& state, int gradient, bool rollingFriction,
@@ -144,6 +166,7 @@ void FiveKmAtSlowestSpeed(benchmark::State& state) {
 
 BENCHMARK(Redraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DefaultRunWindowAgainstDownhillRun)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(DefaultRunInRealTime)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(StalledRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FiveKmAtSlowestSpeed)->Unit(benchmark::kMillisecond)->Iterations(1);
 
