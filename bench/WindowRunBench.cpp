@@ -24,6 +24,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -110,21 +111,30 @@ void DefaultRunWindowAgainstDownhillRun(benchmark::State& state) {
 }
 
 // The default run under "Echtzeit": its wall time against the descent's own
-// 35.9 s, and the share of a processor the process used meanwhile.
+// 35.9 s, and the share of a processor the process used while it waited (its
+// processor time less that of the same run without the pace, over the time
+// it waited).
 void DefaultRunInRealTime(benchmark::State& state) {
     OpenWindow();
-    window->findChild<QAction*>("RealTimePace")->setChecked(true);
-    for (auto _ : state) {
+    QAction* realTime = window->findChild<QAction*>("RealTimePace");
+    const auto run = [] {
         const std::clock_t processorBefore = std::clock();
         QElapsedTimer clock;
         clock.start();
         window->Button1->click();
-        const double wallSeconds = clock.nsecsElapsed() / 1e9;
-        const double processorSeconds =
-            static_cast<double>(std::clock() - processorBefore) / CLOCKS_PER_SEC;
-        state.counters["wall_s"] = wallSeconds;
+        return std::pair{clock.nsecsElapsed() / 1e9,
+                         static_cast<double>(std::clock() - processorBefore) / CLOCKS_PER_SEC};
+    };
+    for (auto _ : state) {
+        realTime->setChecked(false);
+        const auto [unpacedWall, unpacedProcessor] = run();
+        realTime->setChecked(true);
+        const auto [wall, processor] = run();
+        state.counters["wall_s"] = wall;
         state.counters["descent_s"] = SimulationState.Elapsed;
-        state.counters["processor_share"] = processorSeconds / wallSeconds;
+        state.counters["processor_share"] = processor / wall;
+        state.counters["processor_share_waiting"] =
+            (processor - unpacedProcessor) / (wall - unpacedWall);
     }
     window.reset();
 }
