@@ -9,12 +9,11 @@
 #include "assets/EmbeddedFonts.h"
 #include "chart/ChartDrawing.h"
 #include "platform/Application.h"
-#include "scene/FrameBuffers.h"
-#include "scene/SceneDrawing.h"
 #include "simulation/SimulationState.h"
-#include "simulation/WindowReadouts.h"
+#include "simulation/WindowRun.h"
 #include "ui/Unit1.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTest>
@@ -22,8 +21,10 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -56,29 +57,29 @@ void OpenWindow() {
     window = std::make_unique<TForm1>();
     window->show();
     window->activateWindow();
-    if (!QTest::qWaitFor([] { return SimulationState.TimeScale != 0; }, 5000)) {
+    if (!QTest::qWaitFor([] { return SimulationState.TimeScale != 0; }, 60000)) {
         qFatal("the window was never activated");
     }
 }
 
-// One frame of a run: the car drawn and shown, the slope restored, the trace
-// extended, the events handled and the read-outs written.
+// One frame of a run as the program draws it (WindowRun::Frame): the row
+// recorded, the car drawn and shown, the slope restored, the trace extended,
+// the events handled and the read-outs written. The car crosses the scene
+// again and again, with the time and the speed rising along.
 void Redraw(benchmark::State& state) {
     OpenWindow();
     BeginSpeedTrace();
-    std::int32_t frame = 0;
-    for (auto _ : state) {
-        SimulationState.CarX = 960 - frame % 900;
-        SimulationState.Elapsed = 0.03 * (frame % 900);
-        SimulationState.Speed = 0.05 * (frame % 900);
-        FrameBitmap->canvas().Pen.Color = clBlue;
-        DrawCar(SimulationState.CarX, 150);
-        PresentFrame();
-        RestoreSlopeBackground();
-        PlotSpeedPoint();
-        Application::ProcessMessages();
-        ShowReadouts();
-        ++frame;
+    {
+        WindowRun run(*window);
+        std::int32_t frame = 0;
+        for (auto _ : state) {
+            SimulationState.CarX = 960 - frame % 900;
+            SimulationState.CarY = 150;
+            SimulationState.Elapsed = 0.03 * (frame % 900);
+            SimulationState.Speed = 0.05 * (frame % 900);
+            run.Frame();
+            ++frame;
+        }
     }
     window.reset();
 }
@@ -106,6 +107,35 @@ void DefaultRunWindowAgainstDownhillRun(benchmark::State& state) {
     state.counters["window_s"] = windowSeconds / runs;
     state.counters["downhill_run_s"] = commandLineSeconds / runs;
     state.counters["ratio"] = windowSeconds / commandLineSeconds;
+    window.reset();
+}
+
+// The default run under "Echtzeit": its wall time against the descent's own
+// 35.9 s, and the share of a processor the process used while it waited (its
+// processor time less that of the same run without the pace, over the time
+// it waited).
+void DefaultRunInRealTime(benchmark::State& state) {
+    OpenWindow();
+    QAction* realTime = window->findChild<QAction*>("RealTimePace");
+    const auto run = [] {
+        const std::clock_t processorBefore = std::clock();
+        QElapsedTimer clock;
+        clock.start();
+        window->Button1->click();
+        return std::pair{clock.nsecsElapsed() / 1e9,
+                         static_cast<double>(std::clock() - processorBefore) / CLOCKS_PER_SEC};
+    };
+    for (auto _ : state) {
+        realTime->setChecked(false);
+        const auto [unpacedWall, unpacedProcessor] = run();
+        realTime->setChecked(true);
+        const auto [wall, processor] = run();
+        state.counters["wall_s"] = wall;
+        state.counters["descent_s"] = SimulationState.Elapsed;
+        state.counters["processor_share"] = processor / wall;
+        state.counters["processor_share_waiting"] =
+            (processor - unpacedProcessor) / (wall - unpacedWall);
+    }
     window.reset();
 }
 
@@ -146,6 +176,7 @@ void FiveKmAtSlowestSpeed(benchmark::State& state) {
 
 BENCHMARK(Redraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DefaultRunWindowAgainstDownhillRun)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(DefaultRunInRealTime)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(StalledRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FiveKmAtSlowestSpeed)->Unit(benchmark::kMillisecond)->Iterations(1);
 

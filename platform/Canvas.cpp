@@ -178,6 +178,37 @@ bool CanCopyRows(QImage::Format from, QImage::Format to) {
            (from == to || from == QImage::Format_RGB32 || to == QImage::Format_RGB32);
 }
 
+// Where two rows known to differ first and last differ. Only the pixels near
+// the car differ in a run's copies, so most of a row is passed over in
+// blocks compared at once.
+constexpr int BlockPixels = 16;
+constexpr std::size_t BlockBytes = BlockPixels * sizeof(QRgb);
+
+int FirstDifference(const QRgb* a, const QRgb* b, int columns) {
+    int column = 0;
+    while (column + BlockPixels <= columns &&
+           std::memcmp(a + column, b + column, BlockBytes) == 0) {
+        column += BlockPixels;
+    }
+    while (a[column] == b[column]) {
+        ++column;
+    }
+    return column;
+}
+
+int LastDifference(const QRgb* a, const QRgb* b, int columns) {
+    int end = columns;
+    while (end - BlockPixels >= 0 &&
+           std::memcmp(a + end - BlockPixels, b + end - BlockPixels, BlockBytes) == 0) {
+        end -= BlockPixels;
+    }
+    int last = end - 1;
+    while (a[last] == b[last]) {
+        --last;
+    }
+    return last;
+}
+
 } // namespace
 
 // A run copies the whole scene twice per frame (show the frame, put the slope
@@ -186,8 +217,8 @@ bool CanCopyRows(QImage::Format from, QImage::Format to) {
 // holds (see RowStamps); in the other rows only the pixels that differ are
 // copied, and only their rectangle is reported as changed: a paint box then
 // repaints the car's surroundings instead of the whole scene.
-void Canvas::Draw(int x, int y, const Canvas& from) {
-    const QImage& source = from.Picture();
+void Canvas::Draw(int x, int y, const Canvas& other) {
+    const QImage& source = other.Picture();
     if (target_->isNull() || source.isNull()) {
         return;
     }
@@ -205,7 +236,7 @@ void Canvas::Draw(int x, int y, const Canvas& from) {
         return;
     }
     MatchRowsToPicture();
-    const RowStamps& sourceRows = from.Rows();
+    const RowStamps& sourceRows = other.Rows();
     const bool wholeCopy = x == 0 && y == 0 && source.size() == target_->size() &&
                            sourceRows.size() == source.height();
     // An opaque source keeps its pixels opaque in a target with alpha.
@@ -220,14 +251,8 @@ void Canvas::Draw(int x, int y, const Canvas& from) {
             reinterpret_cast<const QRgb*>(source.constScanLine(row - y)) + (destination.left() - x);
         auto* to = reinterpret_cast<QRgb*>(target_->scanLine(row)) + destination.left();
         if (std::memcmp(from, to, static_cast<std::size_t>(columns) * sizeof(QRgb)) != 0) {
-            int first = 0;
-            while (from[first] == to[first]) {
-                ++first;
-            }
-            int last = columns - 1;
-            while (from[last] == to[last]) {
-                --last;
-            }
+            const int first = FirstDifference(from, to, columns);
+            const int last = LastDifference(from, to, columns);
             for (int column = first; column <= last; ++column) {
                 to[column] = from[column] | alpha;
             }
@@ -241,6 +266,31 @@ void Canvas::Draw(int x, int y, const Canvas& from) {
     if (!changed.isEmpty()) {
         Notify(changed);
     }
+}
+
+void Canvas::DrawOpaquePixels(int x, int y, const QImage& sprite) {
+    if (target_->isNull() || sprite.isNull()) {
+        return;
+    }
+    const QRect destination = QRect(QPoint(x, y), sprite.size()).intersected(target_->rect());
+    if (destination.isEmpty()) {
+        return;
+    }
+    const QImage source = sprite.format() == QImage::Format_ARGB32_Premultiplied ||
+                                  sprite.format() == QImage::Format_ARGB32
+                              ? sprite
+                              : sprite.convertToFormat(QImage::Format_ARGB32);
+    for (int row = destination.top(); row <= destination.bottom(); ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row - y));
+        auto* to = reinterpret_cast<QRgb*>(target_->scanLine(row));
+        for (int column = destination.left(); column <= destination.right(); ++column) {
+            const QRgb pixel = from[column - x];
+            if (qAlpha(pixel) == 255) {
+                to[column] = pixel;
+            }
+        }
+    }
+    Changed(destination);
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {

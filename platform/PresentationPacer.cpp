@@ -27,16 +27,12 @@ QWidget* ShownWindowOf(QWidget* widget) {
 
 } // namespace
 
-PresentationPacer* PresentationPacer::innermost_ = nullptr;
-
-PresentationPacer::PresentationPacer(QWidget* widget)
-    : outer_(std::exchange(innermost_, this)), window_(ShownWindowOf(widget)) {
+PresentationPacer::PresentationPacer(QWidget* widget) : window_(ShownWindowOf(widget)) {
     window_->installEventFilter(this);
     sincePresent_.start();
 }
 
 PresentationPacer::~PresentationPacer() {
-    innermost_ = outer_;
     Present();
     if (!window_.isNull()) {
         window_->removeEventFilter(this);
@@ -55,6 +51,9 @@ void PresentationPacer::Present() {
     if (window_.isNull()) {
         return;
     }
+    if (beforePresent_) {
+        beforePresent_();
+    }
     held_ = false;
     presenting_ = true;
     QEvent update(QEvent::UpdateRequest);
@@ -64,15 +63,21 @@ void PresentationPacer::Present() {
 }
 
 bool PresentationPacer::eventFilter(QObject* watched, QEvent* event) {
-    if (this != innermost_ || watched != window_ || event->type() != QEvent::UpdateRequest ||
-        presenting_) {
+    if (watched != window_ || event->type() != QEvent::UpdateRequest || presenting_) {
         return false;
     }
     if (sincePresent_.nsecsElapsed() < FrameIntervalNanoseconds) {
         held_ = true;
         return true;
     }
+    if (beforePresent_) {
+        beforePresent_(); // its own repaints join this one
+    }
     held_ = false;
     sincePresent_.restart();
     return false;
+}
+
+void PresentationPacer::SetBeforePresent(std::function<void()> beforePresent) {
+    beforePresent_ = std::move(beforePresent);
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 // Limits how often a window pushes its picture to the screen while a loop
 // draws into it far more often than a display can show. Widgets still draw
@@ -13,11 +14,9 @@
 // screen never stays behind the window's state once the loop rests, waits or
 // ends; the destructor does the same.
 //
-// Pacers nest as the loops that own them do (a run started inside another
-// run's event handling has its own). Only the innermost one holds anything
-// back: an outer pacer, whose loop is suspended and cannot present, would
-// otherwise hold a repaint that the inner one sent and keep it from the screen
-// for good.
+// One pacer serves a window for as long as any loop draws into it: loops
+// nested in another's event handling share it, so a repaint held back by one
+// is shown by whichever loop presents next.
 class PresentationPacer : public QObject {
     Q_OBJECT
 
@@ -37,13 +36,16 @@ public:
     // Brings the screen up to date now.
     void Present();
 
+    // Called right before each showing of the window, so that what only the
+    // screen shows can be brought up to date just then and not at every change.
+    void SetBeforePresent(std::function<void()> beforePresent);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static PresentationPacer* innermost_;
-    PresentationPacer* outer_;
     QPointer<QWidget> window_;
+    std::function<void()> beforePresent_;
     QElapsedTimer sincePresent_;
     bool held_ = false;
     bool presenting_ = false;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/Canvas.h"
+#include "simulation/SimulationState.h"
+
+#include <array>
 #include <cstdint>
 
 // Reads the gradient from ScrollBar1, sets Alpha, TopX and TopY, draws the
@@ -11,6 +15,12 @@ void DrawSlope();
 // Draws the car glyph with its anchor at (X, Y) into FrameBitmap, in the pen
 // colour the caller left on the frame's canvas; does not present.
 void DrawCar(std::int32_t X, std::int32_t Y);
+
+// The car's outline and wheels, turned as `points` say, stroked on `canvas`
+// with its anchor at (X, Y), in the canvas's pen colour: what DrawCar puts
+// into the frame, pixel for pixel.
+void DrawCarOutline(Canvas& canvas, const std::array<TCarPoint, 14>& points, std::int32_t X,
+                    std::int32_t Y);
 
 // The slope for the current gradient with the car at its top, where every run
 // starts, presented: the scene after start-up, a gradient change and a reset.

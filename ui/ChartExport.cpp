@@ -6,6 +6,7 @@
 #include "platform/PaintBox.h"
 #include "simulation/RunRecording.h"
 #include "simulation/TraceRows.h"
+#include "ui/RealTimePace.h"
 #include "ui/SaveFileDialog.h"
 #include "ui/Unit1.h"
 #include "ui/WholeFile.h"
@@ -106,6 +107,7 @@ void InstallChartAndDataMenu(TForm1& form) {
                    [&form] { SaveChart(form); }),
         AddCommand(form, SaveRowsText, QKeySequence::keyBindings(QKeySequence::Save),
                    [&form] { SaveRows(form); }),
+        MakeRealTimePaceCommand(form),
     };
     for (QWidget* surface :
          {static_cast<QWidget*>(form.PaintBox1), static_cast<QWidget*>(form.PaintBox2),

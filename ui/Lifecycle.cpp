@@ -8,10 +8,10 @@
 #include "scene/SceneDrawing.h"
 #include "simulation/ParameterControls.h"
 #include "simulation/ReadoutTexts.h"
-#include "simulation/RunLoop.h"
 #include "simulation/RunRecording.h"
 #include "simulation/SimulationState.h"
 #include "ui/DecimalSeparator.h"
+#include "simulation/WindowReadouts.h"
 #include "ui/Unit1.h"
 
 #include <QCloseEvent>
@@ -55,6 +55,7 @@ void TForm1::ScrollBar1Change() {
 // test.
 void TForm1::Button6Click() {
     LatestRun.Clear();
+    DropHeldReadouts();
     SetEditText(Edit1, {});
     SetEditText(Edit2, ResetTimeText);
     SetEditText(Edit7, ResetDistanceText);
@@ -78,20 +79,13 @@ void TForm1::Button2Click() {
 // stop, as "ENDE" does; the window closes once the outermost run has returned.
 // Closing it while no run is in progress ends the program at once.
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (RunsInProgress() > 0) {
+    if (Runs().InProgress() > 0) {
         SimulationState.Paused = false;
         SimulationState.Stopped = true;
-        closeRequestedDuringRun_ = true;
+        Runs().CloseAfterLastRun();
         event->ignore();
         return;
     }
     ReleaseFrameBitmap();
     event->accept();
-}
-
-void TForm1::CloseIfRequestedDuringRun() {
-    if (closeRequestedDuringRun_ && RunsInProgress() == 0) {
-        closeRequestedDuringRun_ = false;
-        close();
-    }
 }

@@ -52,7 +52,7 @@ public:
         form.PaintBox2->SetDescriber([this] { return ChartText(); });
         tick_.setInterval(250);
         connect(&tick_, &QTimer::timeout, this, [this] {
-            if (RunsInProgress() == 0) {
+            if (form_.Runs().InProgress() == 0) {
                 tick_.stop();
             }
             Tell();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/UpDown.h"
+#include "ui/WindowRuns.h"
 #include "ui_Unit1.h"
 
 #include <QWidget>
@@ -46,9 +47,9 @@ public slots:
     void RadioButton5Click();
     void UpDown2Click(UpDownButton button);
 
-    // Closes the window if the window system asked for it while a run was in
-    // progress; called when a run returns.
-    void CloseIfRequestedDuringRun();
+public:
+    // The runs in progress in this window (see RunLoop.cpp).
+    WindowRuns& Runs() { return runs_; }
 
 protected:
     // Runs FormActivate once, on the window's first activation; shows the
@@ -62,7 +63,7 @@ protected:
 
 private:
     bool firstActivationSeen_ = false;
-    bool closeRequestedDuringRun_ = false;
+    WindowRuns runs_{*this};
 };
 
 // The program-wide reference to the window. Set before the controls are built,

@@ -232,10 +232,10 @@ TEST_F(Keyboard, SpaceAfterPauseResumesTheRun) {
             phase = 2;
             return false;
         case 2: // after the key, or inside the run it started
-            if (!spacePressed && RunsInProgress() == 1) {
+            if (!spacePressed && window->Runs().InProgress() == 1) {
                 return false;
             }
-            runsAfterSpace = RunsInProgress();
+            runsAfterSpace = window->Runs().InProgress();
             elapsedAfterSpace = SimulationState.Elapsed;
             focusAfterSpace = Focus();
             SimulationState.Paused = false; // out of a pause a wrong key may have started
@@ -258,7 +258,7 @@ TEST_F(Keyboard, SpaceAfterPauseResumesTheRun) {
     EXPECT_GE(elapsedAfterSpace, elapsedAtPause);
     EXPECT_EQ(focusAfterSpace, "Button4");
     EXPECT_TRUE(pausedAgain);
-    EXPECT_EQ(RunsInProgress(), 0);
+    EXPECT_EQ(window->Runs().InProgress(), 0);
 }
 
 TEST_F(Keyboard, ScaleArrowsStepByArrowKeys) {

@@ -102,7 +102,7 @@ TEST_F(Run, ThousandsOfStartsInAStalledRunNestOnlyToTheLimit) {
     };
     int deepest = 0;
     EveryPump([&] {
-        deepest = std::max(deepest, RunsInProgress());
+        deepest = std::max(deepest, window->Runs().InProgress());
         return false;
     });
     int starts = 0;
@@ -147,7 +147,7 @@ TEST_F(Run, ThousandsOfStartsInAStalledRunNestOnlyToTheLimit) {
                 1e-3 * distanceWhenMoving);
     EXPECT_TRUE(BlueNear(chartWhenMoving, {37, 397}));
     // "Löschen" and "ENDE" ended every run and closed the window.
-    EXPECT_EQ(RunsInProgress(), 0);
+    EXPECT_EQ(window->Runs().InProgress(), 0);
     EXPECT_EQ(FrameBitmap, nullptr);
     EXPECT_FALSE(window->isVisible());
 }

@@ -1,0 +1,200 @@
+// "Echtzeit": a run whose time follows the wall clock, waiting between its
+// frames without using the processor, and otherwise the run it always is.
+// Timings are checked with bounds far wider than a frame, wide enough for a
+// loaded machine, but narrow enough to tell a paced run from one that is not.
+
+#include "tests/support/RunningWindow.h"
+#include "simulation/RunRecording.h"
+#include "simulation/TraceRows.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <sys/resource.h>
+
+namespace {
+
+// Processor time used by the process so far.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+class RealTimePace : public RunningWindow {
+protected:
+    QAction* Command() const { return window->findChild<QAction*>("RealTimePace"); }
+
+    void PressCtrlE() {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window->windowHandle(), Qt::Key_E, Qt::ControlModifier);
+    }
+
+    // Runs `action` `milliseconds` after now, inside the run then in progress.
+    void After(int milliseconds, std::function<void()> action) {
+        QTimer::singleShot(milliseconds, window.get(), std::move(action));
+    }
+
+    double Seconds() const { return wall.nsecsElapsed() / 1e9; }
+
+    QElapsedTimer wall;
+};
+
+TEST_F(RealTimePace, IsACheckableCommandOfBothMenusOffAtStartAndOnItsKey) {
+    QAction* command = Command();
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->text(), "Echtzeit");
+    EXPECT_TRUE(command->isCheckable());
+    EXPECT_FALSE(command->isChecked());
+    EXPECT_TRUE(window->PaintBox1->actions().contains(command));
+    EXPECT_TRUE(window->PaintBox2->actions().contains(command));
+    EXPECT_TRUE(window->Image3->actions().contains(command));
+    PressCtrlE();
+    EXPECT_TRUE(command->isChecked());
+    PressCtrlE();
+    EXPECT_FALSE(command->isChecked());
+}
+
+TEST_F(RealTimePace, RunKeepsToTheWallClockLessItsPausesAndWaitsIdle) {
+    PressCtrlE();
+    ASSERT_TRUE(Command()->isChecked());
+    constexpr int PauseMilliseconds = 2000;
+    double wallAtPause = 0;
+    double elapsedAtPause = 0;
+    double elapsedAfterPause = -1;
+    double wallLater = 0;
+    double elapsedLater = 0;
+    std::string rowsSoFar;
+    After(1500, [&] {
+        wallAtPause = Seconds();
+        elapsedAtPause = SimulationState.Elapsed;
+        window->Button4->click();
+        After(PauseMilliseconds, [&] {
+            elapsedAfterPause = SimulationState.Elapsed;
+            window->Button5->click();
+            After(1500, [&] {
+                wallLater = Seconds();
+                elapsedLater = SimulationState.Elapsed;
+                window->Button4->click();
+                After(10, [&] {
+                    rowsSoFar = TraceCsv(LatestRun.Rows());
+                    window->Button6->click();
+                    window->Button5->click();
+                });
+            });
+        });
+    });
+    const double processorBefore = ProcessorSeconds();
+    wall.start();
+    Start();
+    const double wallSeconds = Seconds();
+    const double processorSeconds = ProcessorSeconds() - processorBefore;
+
+    // Unpaced, the whole descent of 35.9 s would have been over by now. (A
+    // loaded machine may fall behind the clock, so only being ahead counts.)
+    EXPECT_GT(elapsedAtPause, 0.0);
+    EXPECT_LT(elapsedAtPause, wallAtPause + 1.0);
+    EXPECT_EQ(elapsedAfterPause, elapsedAtPause);
+    const double pause = PauseMilliseconds / 1e3;
+    EXPECT_GT(elapsedLater, elapsedAtPause);
+    EXPECT_LT(elapsedLater, wallLater - pause + 0.7) << "the pause counted as run time";
+    // The waits cost no processor time: a run that spun would use about as
+    // much of it as wall time.
+    EXPECT_LT(processorSeconds, 0.5 * wallSeconds);
+
+    // The frames so far are exactly those of the run without the pace.
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("rows.csv");
+    ASSERT_EQ(std::system(
+                  (std::string(DOWNHILL_RUN) + " --csv '" + csv.toStdString() + "' >/dev/null 2>&1")
+                      .c_str()),
+              0);
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    EXPECT_GT(rowsSoFar.size(), 200U);
+    EXPECT_TRUE(whole.startsWith(QByteArray::fromStdString(rowsSoFar)));
+}
+
+TEST_F(RealTimePace, StartDuringAPacedRunRunsOnItsOwnClock) {
+    PressCtrlE();
+    double wallAtInnerStart = 0;
+    double wallInInner = 0;
+    double elapsedInInner = 0;
+    double wallAtInnerEnd = 0;
+    After(1500, [&] {
+        After(1500, [&] {
+            wallInInner = Seconds();
+            elapsedInInner = SimulationState.Elapsed;
+            window->Button6->click();
+        });
+        wallAtInnerStart = Seconds();
+        window->Button1->click();
+        wallAtInnerEnd = Seconds();
+    });
+    wall.start();
+    Start();
+    const double wallAtEnd = Seconds();
+    // Its time counts from its own start; on the outer run's clock it would
+    // race ahead by the 1.5 s that run had gone.
+    EXPECT_GT(elapsedInInner, 0.0);
+    EXPECT_LT(elapsedInInner, wallInInner - wallAtInnerStart + 0.8);
+    // "Löschen" ended both at once.
+    EXPECT_LT(wallAtEnd - wallAtInnerEnd, 1.0);
+    EXPECT_LT(wallAtInnerEnd - wallInInner, 1.0);
+    EXPECT_EQ(window->Runs().InProgress(), 0);
+}
+
+// At 1 % the car needs 3 s for its first pixel: the run, far ahead of the
+// wall clock, waits seconds for its second frame, and a stop ends the wait at
+// once.
+struct Ending {
+    const char* name;
+    std::function<void(TForm1&)> end;
+};
+
+class EndingAWait : public RealTimePace, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(EndingAWait, EndsTheRunAndTheProgramAtOnce) {
+    window->ScrollBar1->setValue(1);
+    PressCtrlE();
+    double wallAtEnd = 0;
+    double aheadAtEnd = 0;
+    auto* poll = new QTimer(window.get());
+    QObject::connect(poll, &QTimer::timeout, window.get(), [&, poll] {
+        aheadAtEnd = SimulationState.Elapsed - Seconds();
+        // At a frame (its row just taken), not among the steps between.
+        const bool atAFrame =
+            !LatestRun.Rows().empty() && LatestRun.Rows().back().Elapsed == SimulationState.Elapsed;
+        if (aheadAtEnd > 1.0 && atAFrame) {
+            poll->stop();
+            wallAtEnd = Seconds();
+            GetParam().end(*window);
+        } else if (Seconds() > 10) {
+            poll->stop();
+            window->Button6->click(); // too loaded a machine to get ahead
+        }
+    });
+    poll->start(20);
+    wall.start();
+    Start();
+    const double wallAtReturn = Seconds();
+    if (wallAtEnd == 0) {
+        GTEST_SKIP() << "the run never got ahead of the wall clock";
+    }
+    EXPECT_LT(wallAtReturn - wallAtEnd, 0.75) << "waited on for " << aheadAtEnd << " s";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(FrameBitmap, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, EndingAWait,
+    ::testing::Values(Ending{"Ende", [](TForm1& form) { form.Button2->click(); }},
+                      Ending{"CloseBox", [](TForm1& form) { form.close(); }}),
+    [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+} // namespace
