@@ -59,6 +59,10 @@ QString WriteWholeFile(const QString& path, const std::function<bool(QIODevice&)
     if (existing.exists() && !existing.isFile()) {
         return QStringLiteral("Unter diesem Namen steht keine gewöhnliche Datei.");
     }
+    // QSaveFile refuses such a file itself, but without an error number.
+    if (existing.exists() && !existing.isWritable()) {
+        return FileErrorText(EACCES);
+    }
     // The contents first, in memory: what fails there fails before any file exists.
     QByteArray contents;
     QBuffer buffer(&contents);
