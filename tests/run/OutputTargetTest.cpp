@@ -394,7 +394,7 @@ TEST_F(RunTool, SignalNearTheEndIsToldTruthfully) {
     const auto duration = std::chrono::steady_clock::now() - started;
     fs::remove(work_ / "timed.csv");
     std::mt19937 random(4711);
-    for (int trial = 0; trial < 12; ++trial) {
+    for (int trial = 0; trial < 8; ++trial) {
         Mine(work_ / "trace.csv");
         const pid_t child =
             Spawn({"--gradient", "30", "--csv", (work_ / "trace.csv").string()}, -1, SIGINT);

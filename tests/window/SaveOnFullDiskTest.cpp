@@ -56,9 +56,12 @@ protected:
 
     QString OnDisk(const QString& name) const { return disk + "/" + name; }
 
-    QStringList DiskEntries() const {
-        return QDir(disk).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                    QDir::System);
+    // Every name on the disk, hidden ones too: "filler, old.csv".
+    std::string DiskEntries() const {
+        return QDir(disk)
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+            .join(", ")
+            .toStdString();
     }
 
     // Fills the disk with a file of its own until at most `leave` bytes are free.
@@ -137,7 +140,7 @@ TEST_F(SaveOnSmallDisk, AFullDiskKeepsTheOldFileAndSaysSoInGerman) {
             ASSERT_EQ(old.write(c.old), c.old.size());
         }
         FillDisk(c.leave);
-        const QStringList before = DiskEntries();
+        const std::string before = DiskEntries();
 
         const QString message = Save(OnDisk(c.target), c.command);
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(OnDisk(c.target))))
@@ -182,7 +185,7 @@ TEST_F(SaveOnSmallDisk, AFileThatCannotBeCreatedIsExplainedInGerman) {
         const QString message = Save(c.target, SaveRows);
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(c.target))) << message.toStdString();
         EXPECT_TRUE(message.contains(c.cause)) << message.toStdString();
-        EXPECT_TRUE(DiskEntries().isEmpty());
+        EXPECT_EQ(DiskEntries(), "");
     }
 }
 
