@@ -319,6 +319,7 @@ program_ended_during_random_inputs() {
 # program_ended_during_random_inputs.
 unless_ended() {
   if ! (
+    # shellcheck disable=SC2317 # called by the check
     fail() {
       app_has_ended && exit 75
       echo "FAIL (seed $seed, after $actions actions): $*" >&2
@@ -372,7 +373,7 @@ while [ $SECONDS -lt $end_of_random_phase ]; do
 done
 echo "$actions actions sent; the program was started again $restarts times after ending by them"
 
-settle
+unless_ended settle
 cp "$shot" "$artifacts/after-random-inputs.png"
 expect_quiet "idle"
 click_at "$START"
