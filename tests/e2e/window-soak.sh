@@ -7,6 +7,12 @@
 # next to no processor time while idle or paused. It ends with "ENDE" or the
 # close box during a run and requires exit status 0 and no sanitizer report.
 #
+# The random keys can themselves end the program legitimately: arrow keys move
+# the focus between buttons, onto "ENDE" too, and Space presses the focused
+# button. An end with status 0 after the soak has sent Space is such an end;
+# the soak says so, starts the program again and goes on. Any other end fails,
+# naming the exit status or the signal.
+#
 # Usage: window-soak.sh [--minutes M] [--seed S] <downhill executable> <artifact directory>
 # The seed is printed at the start; the same seed replays the same inputs.
 set -euo pipefail
@@ -30,6 +36,7 @@ app=$1
 artifacts=$2
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$artifacts"
+rm -f "$artifacts"/downhill-*.log  # earlier runs' programs ended by their own keys
 if [ -z "$seed" ]; then
   seed=$(( $(date +%s) % 1000000 ))
 fi
@@ -80,9 +87,29 @@ window=""
 # shellcheck source=x-session.sh
 source "$here/x-session.sh"
 actions=0
+# When the program was started last, and when the soak last sent a key that
+# presses the focused button (which may be "ENDE"), in SECONDS.
+app_started=0
+last_press_key=-1
+restarts=0
+
+# "exit status N" or "killed by signal NAME (status N)" for a status from wait.
+describe_status() {
+  if [ "$1" -gt 128 ]; then
+    echo "killed by signal SIG$(kill -l $(($1 - 128)) 2>/dev/null || echo "?") (status $1)"
+  else
+    echo "exit status $1"
+  fi
+}
 
 fail() {
   echo "FAIL (seed $seed, after $actions actions): $*" >&2
+  if [ -n "$app_pid" ] && app_has_ended; then
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    echo "downhill has ended: $(describe_status "$status")" >&2
+  fi
   if [ -n "$shot" ] && [ -f "$shot" ]; then
     cp "$shot" "$artifacts/failure.png"
     echo "last screenshot: $artifacts/failure.png" >&2
@@ -123,10 +150,13 @@ box_signature() {
 }
 
 
+# Relative to the window; once the program has ended (by the soak's own keys,
+# say) the window is gone, and the end is dealt with by the caller.
 move_to() {
   local x y
   read -r x y <<<"$1"
-  xdotool mousemove --window "$window" --sync "$x" "$y"
+  xdotool mousemove --window "$window" --sync "$x" "$y" 2>/dev/null || app_has_ended \
+    || fail "could not move the mouse to $x $y in the window"
 }
 
 click_at() {
@@ -240,12 +270,65 @@ random_action() {
     keys=()
     if [[ $FOCUS_TAKERS == *" $name "* ]] && [ $((RANDOM % 2)) -eq 0 ]; then
       keys+=(space)
+      last_press_key=$SECONDS
     fi
     count=$((1 + RANDOM % 3))
     for ((; count > 0; count--)); do
       keys+=("${KEYS[RANDOM % ${#KEYS[@]}]}")
     done
     xdotool key "${keys[@]}"
+  fi
+}
+
+await_window() {
+  local deadline=$((SECONDS + 60))
+  until window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1) \
+    && [ -n "$window" ]; do
+    ! app_has_ended || fail "downhill ended before its window was shown"
+    [ $SECONDS -lt $deadline ] || fail "no window Form1 within 60 s"
+    sleep "$POLL_INTERVAL"
+  done
+  echo "window $window"
+  wait_for_stillness
+}
+
+# The program has ended during the random inputs. By the soak's own keys
+# (status 0 after a Space that may have pressed "ENDE") it is started again,
+# keeping the earlier output; otherwise that is a failure.
+program_ended_during_random_inputs() {
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  if [ "$status" -ne 0 ] || [ "$last_press_key" -lt "$app_started" ]; then
+    fail "downhill ended during the random inputs: $(describe_status "$status")"
+  fi
+  restarts=$((restarts + 1))
+  echo "downhill ended with status 0 after $actions actions, the soak having sent Space" \
+    "(which presses the focused button, \"ENDE\" as well): starting it again"
+  mv "$artifacts/downhill.log" "$artifacts/downhill-$restarts.log"
+  rm -rf "$work/runtime"
+  app_started=$SECONDS
+  start_app
+  await_window
+  settle
+}
+
+# unless_ended COMMAND...: runs a check in a subshell. Should the program end
+# meanwhile (keys sent just before may have pressed "ENDE", and ending takes a
+# moment), the subshell's fail() leaves the verdict to
+# program_ended_during_random_inputs.
+unless_ended() {
+  if ! (
+    # shellcheck disable=SC2317 # called by the check
+    fail() {
+      app_has_ended && exit 75
+      echo "FAIL (seed $seed, after $actions actions): $*" >&2
+      exit 1
+    }
+    "$@"
+  ); then
+    app_has_ended || fail "$1 failed (see above)"
+    program_ended_during_random_inputs
   fi
 }
 
@@ -257,15 +340,7 @@ start_xvfb
 start_window_manager
 start_app
 
-deadline=$((SECONDS + 60))
-until window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1) \
-  && [ -n "$window" ]; do
-  ! app_has_ended || fail "downhill ended before its window was shown"
-  [ $SECONDS -lt $deadline ] || fail "no window Form1 within 60 s"
-  sleep "$POLL_INTERVAL"
-done
-echo "window $window"
-wait_for_stillness
+await_window
 settle
 pause_reference=$(box_signature "$PAUSE_BUTTON_BOX")
 expect_quiet "idle"
@@ -289,15 +364,16 @@ next_check=$((SECONDS + 20))
 while [ $SECONDS -lt $end_of_random_phase ]; do
   random_action
   short_pause
-  ! app_has_ended || fail "downhill ended during the random inputs"
-  if [ $SECONDS -ge $next_check ]; then
-    check_responsive
+  if app_has_ended; then
+    program_ended_during_random_inputs
+  elif [ $SECONDS -ge $next_check ]; then
+    unless_ended check_responsive
     next_check=$((SECONDS + 20))
   fi
 done
-echo "$actions actions sent"
+echo "$actions actions sent; the program was started again $restarts times after ending by them"
 
-settle
+unless_ended settle
 cp "$shot" "$artifacts/after-random-inputs.png"
 expect_quiet "idle"
 click_at "$START"
@@ -312,8 +388,9 @@ click_at "$START"
 for ((count = RANDOM % 20; count > 0; count--)); do
   random_action
   short_pause
+  ! app_has_ended || program_ended_during_random_inputs
 done
-settle
+unless_ended settle
 click_at "$START"
 sleep 0.5
 if [ $((RANDOM % 2)) -eq 0 ]; then
@@ -331,8 +408,10 @@ done
 status=0
 wait "$app_pid" || status=$?
 app_pid=""
-[ "$status" -eq 0 ] || fail "downhill exited with status $status"
-if grep -E -q 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$artifacts/downhill.log"; then
-  fail "sanitizer report in $artifacts/downhill.log"
-fi
+[ "$status" -eq 0 ] || fail "downhill's end was asked for, and it ended with $(describe_status "$status")"
+for log in "$artifacts"/downhill*.log; do
+  if grep -E -q 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$log"; then
+    fail "sanitizer report in $log"
+  fi
+done
 echo "PASS (seed $seed)"

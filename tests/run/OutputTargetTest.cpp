@@ -6,11 +6,14 @@
 
 #include "RunToolFixture.h"
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <random>
 #include <spawn.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 extern char** environ;
@@ -21,6 +24,9 @@ using Entries = std::map<std::string, std::string>;
 
 // A whole run that completes quickly: at 30 % the car covers 1 km in 26.6 s.
 const std::string Arrives = "--gradient 30 ";
+// A whole run long enough for a folder to be moved while the temporary file
+// is being written: the default descent over 2 km.
+const std::string Moved = "--track-km 2 ";
 // A run cut short by its time limit (exit status 3), for targets that get the
 // rows as they come.
 const std::string Short = "--max-time 0.01 ";
@@ -193,6 +199,22 @@ std::vector<TargetCase> TargetCases() {
          2,
          "read-only",
          {{"trace.csv", "mine\n"}}},
+        {"a reader of the report that has gone: the CSV is kept, SIGPIPE ends the program",
+         nullptr,
+         Arrives + "--csv trace.csv",
+         "| true",
+         "",
+         128 + SIGPIPE,
+         "",
+         {{"trace.csv", "csv"}}},
+        {"a folder moved during the run gets the file in its new place",
+         [](const fs::path& work) { fs::create_directory(work / "data"); },
+         Moved + "--csv data/trace.csv",
+         "",
+         "(until ls data/*.partial; do sleep 0.01; done; mv data moved) >/dev/null 2>&1 &",
+         0,
+         "",
+         {{"moved", "dir"}, {"moved/trace.csv", "csv"}}},
         {"a closed stdout loses the report, the CSV stays whole",
          nullptr,
          Arrives + "--csv trace.csv",
@@ -261,45 +283,192 @@ TEST_F(RunTool, OutputTargets) {
     }
 }
 
-// SIGINT, SIGTERM or SIGHUP in the middle of a run: the temporary file goes,
-// the user's file stays as it was, and the program ends through the signal.
-TEST_F(RunTool, InterruptedRunLeavesNothingBehind) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(signal);
-        Mine(work_ / "trace.csv");
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        sigaddset(&defaults, signal);
-        posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
+// downhill-run started directly, its standard output on `out` (a descriptor
+// of the test's, or -1 for /dev/null) and `signal` at its default action, so
+// the test can send it while the run goes on.
+pid_t Spawn(const std::vector<std::string>& arguments, int out, int signal) {
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, signal);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    if (out < 0) {
         posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-        const std::string target = (work_ / "trace.csv").string();
-        // At 1 % over 5 km in the smallest steps: minutes, far longer than the test.
-        const char* const arguments[] = {
-            DOWNHILL_RUN,  "--gradient", "1",     "--track-km",   "5",
-            "--sim-speed", "1",          "--csv", target.c_str(), nullptr};
-        pid_t child = 0;
-        ASSERT_EQ(posix_spawn(&child, DOWNHILL_RUN, &files, &attributes,
-                              const_cast<char* const*>(arguments), environ),
-                  0);
-        posix_spawn_file_actions_destroy(&files);
-        posix_spawnattr_destroy(&attributes);
+    } else {
+        posix_spawn_file_actions_adddup2(&files, out, 1);
+    }
+    std::vector<char*> argv{const_cast<char*>(DOWNHILL_RUN)};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    EXPECT_EQ(posix_spawn(&child, DOWNHILL_RUN, &files, &attributes, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    return child;
+}
 
+// Polls `condition` for up to a minute.
+bool WaitFor(const std::function<bool()>& condition) {
+    for (int waited = 0; !condition() && waited < 6000; ++waited) {
+        ::usleep(10'000);
+    }
+    return condition();
+}
+
+// A signal in the middle of a run: the temporary file goes, the user's file
+// stays as it was, and the program ends through the signal. That holds as well
+// when the folder has been moved meanwhile.
+TEST_F(RunTool, InterruptedRunLeavesNothingBehind) {
+    struct Case {
+        int signal;
+        bool moveFolder;
+    };
+    for (const Case c : {Case{SIGINT, false}, Case{SIGTERM, false}, Case{SIGHUP, false},
+                         Case{SIGPIPE, false}, Case{SIGINT, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "signal " << c.signal << (c.moveFolder ? ", moved" : ""));
+        fs::remove_all(work_);
+        fs::create_directories(work_ / "data");
+        Mine(work_ / "data/trace.csv");
+        // At 1 % over 5 km in the smallest steps: minutes, far longer than the test.
+        const pid_t child = Spawn({"--gradient", "1", "--track-km", "5", "--sim-speed", "1",
+                                   "--csv", (work_ / "data/trace.csv").string()},
+                                  -1, c.signal);
         // Wait until the temporary file exists: the run is under way.
-        const auto running = [&] { return Listing(work_).size() == 2; };
-        for (int waited = 0; !running() && waited < 6000; ++waited) {
-            ::usleep(10'000);
+        EXPECT_TRUE(WaitFor([&] { return Listing(work_).size() == 3; }));
+        fs::path folder = work_ / "data";
+        if (c.moveFolder) {
+            fs::rename(folder, work_ / "moved");
+            folder = work_ / "moved";
         }
-        EXPECT_TRUE(running());
-        ::kill(child, signal);
+        ::kill(child, c.signal);
         int raw = 0;
         ASSERT_EQ(::waitpid(child, &raw, 0), child);
-        EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == signal) << raw;
-        EXPECT_EQ(Listing(work_), (Entries{{"trace.csv", "mine\n"}}));
+        EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == c.signal) << raw;
+        EXPECT_EQ(Listing(folder), (Entries{{"trace.csv", "mine\n"}}));
+    }
+}
+
+// A signal at the very end: once the new file is in place the status is the
+// run's own, never the signal's. Here the report waits on a pipe nobody reads
+// (already full), after the file has been committed; SIGINT then cuts the
+// report short, which is lost output (status 1), and the new file stays.
+TEST_F(RunTool, SignalAfterTheFileIsInPlaceKeepsTheRunsStatus) {
+    Mine(work_ / "trace.csv");
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+    const std::string fill(4096, 'x');
+    while (::write(ends[1], fill.data(), fill.size()) > 0) {
+    }
+    ::fcntl(ends[1], F_SETFL, 0);
+    const pid_t child =
+        Spawn({"--gradient", "30", "--csv", (work_ / "trace.csv").string()}, ends[1], SIGINT);
+    ::close(ends[1]);
+    const bool committed = WaitFor([&] { return Listing(work_) == Entries{{"trace.csv", "csv"}}; });
+    EXPECT_TRUE(committed) << "the file is committed before the report is written";
+    if (!committed) {
+        ::kill(child, SIGKILL); // stuck writing the report before committing
+    }
+    ::usleep(100'000); // let it reach the blocked write
+    ::kill(child, SIGINT);
+    int raw = 0;
+    ASSERT_EQ(::waitpid(child, &raw, 0), child);
+    ::close(ends[0]);
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << raw;
+    EXPECT_EQ(Listing(work_), (Entries{{"trace.csv", "csv"}}));
+}
+
+// SIGINT at moments spread around the end of a short run: whichever way it
+// ends, the status says what happened to the file. Ended by the signal: the old
+// file as it was; otherwise the new file, whole. Never a temporary file.
+TEST_F(RunTool, SignalNearTheEndIsToldTruthfully) {
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(Run(Arrives + "--csv timed.csv").status, 0);
+    const auto duration = std::chrono::steady_clock::now() - started;
+    fs::remove(work_ / "timed.csv");
+    std::mt19937 random(4711);
+    for (int trial = 0; trial < 8; ++trial) {
+        Mine(work_ / "trace.csv");
+        const pid_t child =
+            Spawn({"--gradient", "30", "--csv", (work_ / "trace.csv").string()}, -1, SIGINT);
+        const auto delay = std::chrono::duration_cast<std::chrono::microseconds>(
+            duration * std::uniform_real_distribution<double>(0.5, 1.2)(random));
+        ::usleep(static_cast<useconds_t>(delay.count()));
+        ::kill(child, SIGINT);
+        int raw = 0;
+        ASSERT_EQ(::waitpid(child, &raw, 0), child);
+        SCOPED_TRACE(testing::Message() << "trial " << trial << ", status " << raw);
+        if (WIFSIGNALED(raw)) {
+            EXPECT_EQ(WTERMSIG(raw), SIGINT);
+            EXPECT_EQ(Listing(work_), (Entries{{"trace.csv", "mine\n"}}));
+        } else {
+            EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+            EXPECT_EQ(Listing(work_), (Entries{{"trace.csv", "csv"}}));
+        }
+    }
+}
+
+// Targets of other users, tried as an ordinary user: what the user may not
+// write, or may not rename over, is refused before the run with status 2, as
+// cp would refuse it; what the user may replace is replaced.
+TEST_F(RunTool, TargetsOfOtherUsersAreRefusedBeforeTheRun) {
+    if (::getuid() != 0 || std::system("command -v setpriv >/dev/null") != 0) {
+        GTEST_SKIP() << "needs root and setpriv to run downhill-run as the user nobody";
+    }
+    constexpr uid_t Nobody = 65534;
+    runAs_ = "setpriv --reuid=nobody --regid=nogroup --clear-groups";
+    fs::permissions(base_, fs::perms(0755));
+    struct Case {
+        const char* what;
+        fs::perms folder;
+        uid_t owner;
+        fs::perms file;
+        int status;
+        std::string message;
+        std::string after;
+    };
+    const fs::perms sticky = fs::perms(01777);
+    const fs::perms open = fs::perms(0777);
+    for (const Case& c : {
+             Case{"another user's file of mode 666 in a sticky folder", sticky, 0, fs::perms(0666),
+                  2, "sticky bit", "mine\n"},
+             Case{"another user's file of mode 644 in a sticky folder", sticky, 0, fs::perms(0644),
+                  2, "Permission denied", "mine\n"},
+             Case{"another user's file of mode 644 in a folder anyone may write to", open, 0,
+                  fs::perms(0644), 2, "Permission denied", "mine\n"},
+             Case{"the user's own file in a sticky folder", sticky, Nobody, fs::perms(0644), 0, "",
+                  "csv"},
+             Case{"another user's file of mode 666 in a folder anyone may write to", open, 0,
+                  fs::perms(0666), 0, "", "csv"},
+         }) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(work_);
+        fs::create_directory(work_);
+        fs::permissions(work_, c.folder);
+        Mine(work_ / "trace.csv");
+        ASSERT_EQ(::chown((work_ / "trace.csv").c_str(), c.owner, c.owner), 0);
+        fs::permissions(work_ / "trace.csv", c.file);
+        const Outcome outcome = Run(Arrives + "--csv trace.csv");
+        EXPECT_EQ(outcome.status, c.status) << outcome.err;
+        if (c.message.empty()) {
+            EXPECT_EQ(outcome.err, "");
+        } else {
+            EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+            EXPECT_EQ(outcome.out, "") << "a report means the run took place";
+        }
+        EXPECT_EQ(Listing(work_), (Entries{{"trace.csv", c.after}}));
+        if (c.status != 0) {
+            struct stat kept {};
+            ASSERT_EQ(::stat((work_ / "trace.csv").c_str(), &kept), 0);
+            EXPECT_EQ(kept.st_uid, c.owner);
+        }
     }
 }
 

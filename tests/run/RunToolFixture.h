@@ -101,11 +101,12 @@ protected:
         const std::string out = (io_ / "out").string();
         const std::string err = (io_ / "err").string();
         std::remove(out.c_str());
+        // pipefail: behind a pipe ("| true") the status is still the program's.
         const std::string script = "cd '" + work_.string() + "' || exit 125; " + before + " " +
-                                   DOWNHILL_RUN + " " + arguments + " " +
-                                   (stdoutTo.empty() ? ">'" + out + "'" : stdoutTo) + " 2>'" + err +
-                                   "'; status=$?; wait; exit $status";
-        const std::string command = "sh -c \"" + Escaped(script) + "\"";
+                                   runAs_ + " " + DOWNHILL_RUN + " " + arguments + " 2>'" + err +
+                                   "' " + (stdoutTo.empty() ? ">'" + out + "'" : stdoutTo) +
+                                   "; status=$?; wait; exit $status";
+        const std::string command = "bash -o pipefail -c \"" + Escaped(script) + "\"";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
     }
@@ -113,6 +114,8 @@ protected:
     fs::path base_;
     fs::path work_;
     fs::path io_;
+    // A command that runs downhill-run as another user ("setpriv ..."), or "".
+    std::string runAs_;
 
 private:
     static std::string Escaped(const std::string& text) {

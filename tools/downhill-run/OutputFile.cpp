@@ -4,9 +4,23 @@
 #include <cstring>
 #include <random>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define DOWNHILL_DIRECTORY_DESCRIPTORS 1
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
+
+#ifdef DOWNHILL_DIRECTORY_DESCRIPTORS
+// A name inside the open directory: the file's own name, whatever path led there.
+std::string Inside(const fs::path& path) {
+    return path.filename().string();
+}
+#endif
 
 // Exclusive creation can meet a file of the same name; another name is tried
 // then, this many times in all.
@@ -52,12 +66,41 @@ bool OutputFile::OpenTemporary(const fs::path& real) {
     // program between its creation and the moment the run watches for them.
     guard_.emplace();
     const fs::path directory = real.parent_path();
+#ifdef DOWNHILL_DIRECTORY_DESCRIPTORS
+    // The temporary file is removed or renamed through the directory it was
+    // created in: should the directory be moved or renamed during the run, a
+    // path would no longer find it.
+    directory_ =
+        ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory_ < 0) {
+        Fail("cannot open the directory \"" +
+             (directory.empty() ? fs::path(".") : directory).string() + "\" of");
+        return false;
+    }
+#endif
     std::random_device random;
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
         const fs::path candidate = directory / TemporaryNameFor(real.filename(), random());
         errno = 0;
+#ifdef DOWNHILL_DIRECTORY_DESCRIPTORS
+        // O_EXCL: create, or fail if anything of that name exists (a link is not followed).
+        const int descriptor = ::openat(directory_, Inside(candidate).c_str(),
+                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0) {
+            file_ = ::fdopen(descriptor, "wb");
+            if (file_ == nullptr) {
+                const int reason = errno;
+                ::close(descriptor);
+                ::unlinkat(directory_, Inside(candidate).c_str(), 0);
+                errno = reason;
+                Fail("cannot write to");
+                return false;
+            }
+        }
+#else
         // "x": create, or fail if anything of that name exists (a link is not followed).
         file_ = std::fopen(candidate.string().c_str(), "wbx");
+#endif
         if (file_ != nullptr) {
             ownsFile_ = true;
             temporary_ = candidate;
@@ -80,7 +123,13 @@ bool OutputFile::OpenTemporary(const fs::path& real) {
     std::error_code ec;
     const fs::file_status existing = fs::status(real, ec);
     if (fs::exists(existing)) {
+#ifdef DOWNHILL_DIRECTORY_DESCRIPTORS
+        if (::fchmod(::fileno(file_), static_cast<mode_t>(existing.permissions())) != 0) {
+            ec.assign(errno, std::generic_category());
+        }
+#else
         fs::permissions(temporary_, existing.permissions(), ec);
+#endif
         if (ec) {
             Fail("cannot give the new file the permissions of", ec.message());
             return false;
@@ -93,9 +142,30 @@ OutputFile::~OutputFile() {
     if (ownsFile_ && file_ != nullptr) {
         std::fclose(file_);
     }
-    if (!temporary_.empty()) {
-        std::error_code ignored;
-        fs::remove(temporary_, ignored);
+    RemoveTemporary();
+#ifdef DOWNHILL_DIRECTORY_DESCRIPTORS
+    if (directory_ >= 0) {
+        ::close(directory_);
+    }
+#endif
+}
+
+void OutputFile::RemoveTemporary() {
+    if (temporary_.empty()) {
+        return;
+    }
+#ifdef DOWNHILL_DIRECTORY_DESCRIPTORS
+    ::unlinkat(directory_, Inside(temporary_).c_str(), 0);
+#else
+    std::error_code ignored;
+    fs::remove(temporary_, ignored);
+#endif
+    temporary_.clear();
+}
+
+void OutputFile::Settle() {
+    if (guard_) {
+        guard_->Settle();
     }
 }
 
@@ -134,12 +204,20 @@ bool OutputFile::Commit() {
     }
     if (!temporary_.empty()) {
         std::error_code ec;
+#ifdef DOWNHILL_DIRECTORY_DESCRIPTORS
+        if (::renameat(directory_, Inside(temporary_).c_str(), directory_, Inside(real_).c_str()) !=
+            0) {
+            ec.assign(errno, std::generic_category());
+        }
+#else
         fs::rename(temporary_, real_, ec);
+#endif
         if (ec) {
             Fail("cannot replace", ec.message());
             return false;
         }
         temporary_.clear();
+        Settle();
     }
     return true;
 }
@@ -152,8 +230,7 @@ bool OutputFile::Abandon() {
         ownsFile_ = false;
         std::fclose(file_);
     }
-    std::error_code ignored;
-    fs::remove(temporary_, ignored);
-    temporary_.clear();
+    RemoveTemporary();
+    Settle();
     return ok();
 }

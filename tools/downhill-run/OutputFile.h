@@ -15,7 +15,9 @@
 // - a regular file (or one to be created, or a symbolic link to either) gets a
 //   temporary file beside the real file, created exclusively (it never takes
 //   over an existing file or link), renamed over the real file by Commit() and
-//   removed otherwise, even when the program is interrupted meanwhile.
+//   removed otherwise, even when the program is interrupted meanwhile. Both go
+//   through the directory it was created in, wherever that directory has been
+//   moved to since.
 class OutputFile {
 public:
     // Opens the target at once, before any work, so that a target that cannot
@@ -38,6 +40,10 @@ public:
 
 private:
     bool OpenTemporary(const std::filesystem::path& real);
+    void RemoveTemporary();
+    // Once the temporary file is gone (committed or removed), a signal no
+    // longer changes what the program did.
+    void Settle();
     // Keeps the first failure: "<what> "<target>": <reason>".
     void Fail(const std::string& what, const std::string& reason = LastError());
     static std::string LastError(); // errno as text
@@ -46,6 +52,7 @@ private:
     TargetKind kind_ = TargetKind::File;
     std::filesystem::path real_;
     std::filesystem::path temporary_;
+    int directory_ = -1; // the real file's directory, open where that is supported
     std::optional<InterruptionGuard> guard_; // while the temporary file exists
     std::FILE* file_ = nullptr;
     bool ownsFile_ = false;

@@ -1,7 +1,9 @@
 #include "OutputTarget.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/stat.h>
@@ -60,6 +62,35 @@ TargetResolution FollowLinks(fs::path path) {
     }
 }
 
+// Why the caller may not replace the existing regular file `real` in
+// `directory`, or "" when it may. Found now rather than when the finished file
+// is renamed over it, after the whole run.
+std::string WhyNotReplaceable([[maybe_unused]] const fs::path& real,
+                              [[maybe_unused]] const fs::path& directory) {
+#if defined(__unix__) || defined(__APPLE__)
+    struct stat file {};
+    struct stat folder {};
+    if (::lstat(real.c_str(), &file) != 0 || !S_ISREG(file.st_mode) ||
+        ::stat(directory.c_str(), &folder) != 0) {
+        return "";
+    }
+    // Writing into a file means having the right to write it, as for cp; the
+    // real user's right, as the user who started the program is the one asking.
+    if (::access(real.c_str(), W_OK) != 0) {
+        return Quoted(real) + ": " + std::strerror(errno);
+    }
+    // In a sticky directory (/tmp) only the file's owner, the directory's owner
+    // or root may rename over a file.
+    const uid_t user = ::geteuid();
+    if ((folder.st_mode & S_ISVTX) != 0 && user != 0 && file.st_uid != user &&
+        folder.st_uid != user) {
+        return Quoted(real) + " belongs to another user in a directory with the sticky bit (" +
+               Quoted(directory) + "), so it cannot be replaced";
+    }
+#endif
+    return "";
+}
+
 bool HasNoWriteBit(fs::perms permissions) {
     return (permissions & (fs::perms::owner_write | fs::perms::group_write |
                            fs::perms::others_write)) == fs::perms::none;
@@ -108,6 +139,9 @@ TargetResolution ResolveOutputTarget(const std::string& given) {
     }
     if (!fs::is_directory(directoryStatus)) {
         return {std::nullopt, Quoted(directory) + " is not a directory"};
+    }
+    if (const std::string why = WhyNotReplaceable(resolved.target->path, directory); !why.empty()) {
+        return {std::nullopt, why};
     }
     return resolved;
 }

@@ -5,8 +5,10 @@
 // target that cannot be written (one line on stderr, nothing on stdout, checked
 // before the run); 3 the car did not reach the end: it cannot move at all, or
 // --max-time ran out first (the read-outs reached are printed). Interrupted by
-// SIGINT, SIGTERM or SIGHUP, it removes its temporary file and ends through
-// that signal.
+// SIGINT, SIGTERM, SIGHUP or SIGPIPE before the CSV file is committed, it
+// removes its temporary file and ends through that signal; once the file is
+// committed, it ends with its own status (a report cut short by the signal is
+// lost output, 1), and a reader of the report that has gone ends it by SIGPIPE.
 
 #include "CommandLineRun.h"
 #include "CsvTrace.h"
@@ -60,14 +62,21 @@ int main(int argc, char** argv) {
     }
 
     const RunResult result = RunDescent(options, csv.get());
-    if (result.end == RunEnd::Interrupted) {
-        csv.reset(); // removes the temporary file
-        return EndAsInterrupted();
-    }
     if (result.end == RunEnd::OutputLost) {
         Complain("--csv: " + csv->error());
         return 1;
     }
+    // A signal that came before the CSV was settled ends the program by that
+    // signal, with the temporary file removed and the old file as it was.
+    if (result.end == RunEnd::Interrupted || Interrupted()) {
+        csv.reset();
+        return EndAsInterrupted();
+    }
+    // The CSV is settled before the report is written: the file is whole, and
+    // a reader of the report that has gone (SIGPIPE) must not cost it. From
+    // here on the status is the run's own, whatever signal arrives.
+    const bool arrived = result.end == RunEnd::ReachedEnd;
+    const bool csvSaved = !csv || (arrived ? csv->Commit() : csv->Abandon());
 
     // With the CSV on standard output, the report goes beside it, not into it.
     std::FILE* reportStream = csv && csv->ToStandardOutput() ? stderr : stdout;
@@ -76,15 +85,10 @@ int main(int argc, char** argv) {
         options.json ? JsonReport(result, separator) : TextReport(result, separator);
     const bool reported = Deliver(reportStream, report, "report");
 
-    if (Interrupted()) {
-        csv.reset();
-        return EndAsInterrupted();
-    }
-    const bool arrived = result.end == RunEnd::ReachedEnd;
     if (!arrived) {
         Complain(NotArrivedMessage(result, options));
     }
-    if (csv && !(arrived ? csv->Commit() : csv->Abandon())) {
+    if (!csvSaved) {
         Complain("--csv: " + csv->error());
         return 1;
     }
