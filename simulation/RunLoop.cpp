@@ -48,7 +48,11 @@ public:
           pacer_(&form) {
         sincePump_.start();
     }
-    ~WindowRunHost() { QObject::disconnect(simSpeedFollower_); }
+    // The run has ended, however it ended: the rows end with its final state.
+    ~WindowRunHost() {
+        QObject::disconnect(simSpeedFollower_);
+        LatestRun.EndRun(recording_, SimulationState);
+    }
     WindowRunHost(const WindowRunHost&) = delete;
     WindowRunHost& operator=(const WindowRunHost&) = delete;
 

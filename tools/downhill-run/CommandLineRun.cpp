@@ -97,6 +97,9 @@ RunResult RunDescent(const RunOptions& options, CsvTrace* csv) {
     ResetMotion(s);
     CommandLineHost host(s, options, csv);
     RunDescentLoop(s, host);
+    if (csv != nullptr) {
+        csv->End(s); // the state the read-outs show
+    }
     result.steps = host.steps();
     result.end = host.end();
     return result;
