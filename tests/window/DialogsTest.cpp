@@ -339,6 +339,7 @@ TEST_F(Dialogs, SaveDialogInProcDoesNotBlock) {
     done = true;
     watchdog.join();
     EXPECT_TRUE(loaded);
+    RememberSaveFolder(Path("x")); // later dialogs in this program open elsewhere
 }
 
 // Qt's own texts in the user's language where Qt has a translation for it,
