@@ -28,9 +28,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${DOWNHILL_HOMEPAGE}")
-# Dependencies come from the libraries the programs link (dpkg-shlibdeps),
-# never from a hand-kept list. Qt's X11 platform plugin, loaded at run time,
-# ships in libqt6gui6, which the window links, so it comes along.
+# Dependencies come from the libraries the programs link (dpkg-shlibdeps).
+# Qt's X11 platform plugin, loaded at run time, ships in libqt6gui6, which the
+# window links, so it comes along. Qt's translations, which the window loads at
+# run time for the texts of its dialogs and context menus, are no library and
+# are named here; dpkg-shlibdeps adds its list to this one.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 
 include(CPack)

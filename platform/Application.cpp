@@ -1,15 +1,19 @@
 #include "platform/Application.h"
 
+#include "platform/DialogWindow.h"
+
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 #include <exception>
 #include <utility>
 
 namespace {
 
 void ShowInMessageBox(const QString& message) {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                          message);
+    const QPointer<QWidget> window = WindowForDialogs();
+    QMessageBox::critical(window, QApplication::applicationDisplayName(), message);
+    ReactivateAfterDialog(window);
 }
 
 Application::ExceptionReporter& Reporter() {

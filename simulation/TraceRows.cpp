@@ -21,6 +21,10 @@ TraceRow TraceRowOf(const TSimulationState& s) {
     return {s.Elapsed, s.Speed, s.Distance, s.Accel};
 }
 
+bool AddsFinalRow(const TraceRow* last, const TraceRow& final) {
+    return last == nullptr || !(*last == final);
+}
+
 void AppendTraceCsvRow(std::string& out, const TraceRow& row) {
     Put(out, row.Elapsed);
     out += ',';

@@ -15,9 +15,18 @@ struct TraceRow {
     double Speed = 0.0;    // m/s
     double Distance = 0.0; // m
     double Accel = 0.0;    // m/s²
+
+    bool operator==(const TraceRow&) const = default;
 };
 
 TraceRow TraceRowOf(const TSimulationState& s);
+
+// A run's rows end with the state the run ended in (or, for rows taken while
+// it goes on, the state it stands at), as the read-outs show it: the rows are
+// taken where the car moves by a pixel, and the last such step is rarely the
+// run's last. True when `final` is to be added after `last`: when there is no
+// row yet or it differs from the last one.
+bool AddsFinalRow(const TraceRow* last, const TraceRow& final);
 
 // The header line, newline included.
 inline constexpr std::string_view TraceCsvHeader =

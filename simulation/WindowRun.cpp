@@ -41,8 +41,10 @@ WindowRun::WindowRun(TForm1& form)
     AnchorClock();
 }
 
+// The run has ended, however it ended: its rows end with its final state.
 WindowRun::~WindowRun() {
     QObject::disconnect(simSpeedFollower_);
+    LatestRun.EndRun(recording_, SimulationState);
 }
 
 void WindowRun::Frame() {

@@ -3,6 +3,7 @@
 
 #include "ui/ChartExport.h"
 
+#include "platform/DialogWindow.h"
 #include "platform/PaintBox.h"
 #include "simulation/RunRecording.h"
 #include "simulation/TraceRows.h"
@@ -14,9 +15,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <functional>
 
 namespace {
@@ -25,21 +28,42 @@ const QString CopyChartText = QStringLiteral("Diagramm kopieren");
 const QString SaveChartText = QStringLiteral("Diagramm speichern …");
 const QString SaveRowsText = QStringLiteral("Messwerte speichern …");
 
+// A message box on the window the user sees, modal, with the keyboard focus
+// back on the window once it is closed.
+void ShowMessage(TForm1& form, QMessageBox::Icon icon, const QString& caption,
+                 const QString& text) {
+    const QPointer<QWidget> window = WindowForDialogs(&form);
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, window);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    ReactivateAfterDialog(window);
+}
+
 // Asks for a file name and writes the file; a failure is shown, nothing is
-// left behind then.
+// left behind then. The next dialog opens where a file was saved last.
 void SaveAs(TForm1& form, const QString& caption, const QString& suggestedName,
             const QString& filter, const QString& suffix,
-            const std::function<bool(QIODevice&)>& write) {
+            const std::function<bool(QIODevice&, const QString& path)>& write) {
     const QString path = AskSaveFileName(&form, caption, suggestedName, filter, suffix);
     if (path.isEmpty()) {
         return;
     }
-    const QString failure = WriteWholeFile(path, write);
+    const QString failure =
+        WriteWholeFile(path, [&write, &path](QIODevice& file) { return write(file, path); });
     if (!failure.isEmpty()) {
-        QMessageBox::critical(&form, caption,
-                              QStringLiteral("„%1“ konnte nicht gespeichert werden.\n\n%2")
-                                  .arg(QDir::toNativeSeparators(path), failure));
+        ShowMessage(form, QMessageBox::Critical, caption,
+                    QStringLiteral("„%1“ konnte nicht gespeichert werden.\n\n%2")
+                        .arg(QDir::toNativeSeparators(path), failure));
+        return;
     }
+    RememberSaveFolder(path);
+}
+
+// The picture format the file's name asks for: JPEG for ".jpg" and ".jpeg",
+// PNG otherwise (the dialog gives every other name the ending ".png").
+const char* PictureFormatFor(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ? "JPEG" : "PNG";
 }
 
 void CopyChart(const TForm1& form) {
@@ -50,22 +74,25 @@ void SaveChart(TForm1& form) {
     // The chart as it was when the command was given.
     const QImage picture = ChartPicture(form);
     SaveAs(form, QStringLiteral("Diagramm speichern"), QStringLiteral("Diagramm.png"),
-           QStringLiteral("PNG-Bilder (*.png)"), QStringLiteral("png"),
-           [&picture](QIODevice& file) { return picture.save(&file, "PNG"); });
+           QStringLiteral("PNG- und JPEG-Bilder (*.png *.jpg *.jpeg)"), QStringLiteral("png"),
+           [&picture](QIODevice& file, const QString& path) {
+               return picture.save(&file, PictureFormatFor(path));
+           });
 }
 
 void SaveRows(TForm1& form) {
     const QString caption = QStringLiteral("Messwerte speichern");
     if (LatestRun.Rows().empty()) {
-        QMessageBox::information(&form, caption,
-                                 QStringLiteral("Es gibt keine Messwerte: Sie entstehen, "
-                                                "während das Auto nach „Start“ rollt."));
+        ShowMessage(form, QMessageBox::Information, caption,
+                    QStringLiteral("Es gibt keine Messwerte: Sie entstehen, "
+                                   "während das Auto nach „Start“ rollt."));
         return;
     }
-    // The rows so far; a run in progress waits until the file is written.
-    const std::string csv = TraceCsv(LatestRun.Rows());
+    // The rows so far, up to where a run in progress stands; it waits until
+    // the file is written.
+    const std::string csv = TraceCsv(LatestRun.RowsToSave(SimulationState));
     SaveAs(form, caption, QStringLiteral("Messwerte.csv"), QStringLiteral("CSV-Dateien (*.csv)"),
-           QStringLiteral("csv"), [&csv](QIODevice& file) {
+           QStringLiteral("csv"), [&csv](QIODevice& file, const QString&) {
                return file.write(csv.data(), static_cast<qint64>(csv.size())) ==
                       static_cast<qint64>(csv.size());
            });
@@ -86,7 +113,10 @@ QAction* AddCommand(TForm1& form, const QString& text, const QList<QKeySequence>
 } // namespace
 
 QImage ChartPicture(const TForm1& form) {
-    const QRect area = form.Image3->geometry().united(form.PaintBox2->geometry());
+    // The chart picture's own rectangle: the paint box reaches one row above
+    // it and one column to its right, where only the window's background
+    // would show.
+    const QRect area = form.Image3->geometry();
     QImage picture(area.size(), QImage::Format_RGB32);
     picture.fill(form.palette().color(form.backgroundRole()));
     QPainter painter(&picture);

@@ -5,8 +5,8 @@
 class TForm1;
 
 // The chart as the user sees it: the chart picture (Image3) with what is drawn
-// on its paint box (PaintBox2) over it, over the window's background where
-// neither reaches, without the scale arrows. Covers both widgets.
+// on its paint box (PaintBox2) over it, without the scale arrows. Exactly the
+// chart picture's rectangle, 690 x 444.
 QImage ChartPicture(const TForm1& form);
 
 // The context menu of the chart and of the scene, its commands also reachable

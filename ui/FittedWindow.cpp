@@ -33,6 +33,10 @@ FittedWindow::FittedWindow(TForm1& form, double largestScale)
     form.hide();
     form.resize(layout_);
     proxy_ = scene->addWidget(&form);
+    // The form is painted at its own size into a picture that is then shrunk
+    // smoothly, so a one-pixel line (the white frame around the air-drag
+    // block) becomes lighter instead of falling between two screen pixels.
+    proxy_->setCacheMode(QGraphicsItem::ItemCoordinateCache);
     // A form shown before keeps its place on the screen as its position.
     proxy_->setPos(0, 0);
     // Shown inside the scene only; from now on the form's own hiding means

@@ -2,8 +2,10 @@
 #include "platform/Application.h"
 #include "ui/CommandLine.h"
 #include "ui/FittedWindow.h"
+#include "ui/QtTranslations.h"
 #include "ui/Unit1.h"
 
+#include <QLocale>
 #include <memory>
 #include <optional>
 
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
     const double askedScale = TakeScaleFactorBelowOne();
     Application app(argc, argv);
     InstallEmbeddedFonts();
+    // The dialogs' and context menus' texts that come from Qt, in the user's
+    // language (German where Qt has no translation for it).
+    UseQtTranslationsFor(QLocale::system());
 
     // Closing the window only ends the event loop; the window itself lives on
     // until exec() has returned, since a run may still be going on inside a

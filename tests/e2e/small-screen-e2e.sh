@@ -6,6 +6,13 @@
 # drawn, and the controls at the bottom right answering clicks: "Info" shows
 # the explanation sheet, "X" hides it, "ENDE" ends the program.
 #
+# At 1024 x 768 the dialogs too: after a run, Ctrl+S opens the save dialog as a
+# window of its own, drawn, titled and centred on the window; a name typed at
+# once lands in its name field and the file equals downhill-run's CSV; saving
+# over it again asks first, "j" answers "Ja" (Qt's texts are German), and the
+# keyboard is back on the window afterwards; the "no values" message blocks the
+# window until it is closed.
+#
 # Usage: small-screen-e2e.sh <path to downhill> <directory for screenshots>
 set -euo pipefail
 app=$1
@@ -17,6 +24,7 @@ mkdir -p "$artifacts"
 # fill and of the sheet's white margin.
 readonly LAYOUT_W=1018 LAYOUT_H=785
 readonly INFO="955 702" END="955 734" CLOSE_SHEET="992 341"
+readonly START="755 670" RESET="957 670"
 readonly SLOPE_FILL="888 268" SHEET_MARGIN="800 342"
 readonly STRIP=48
 
@@ -87,6 +95,99 @@ wm_ready() {
   kill -0 "$1" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
+# The process has used no processor time for a second: a run has ended.
+app_idle() {
+  local before after
+  before=$(awk '{print $14 + $15}' "/proc/$app_pid/stat")
+  sleep 1
+  after=$(awk '{print $14 + $15}' "/proc/$app_pid/stat")
+  [ "$before" = "$after" ]
+}
+
+# Visible windows titled $1, one id a line.
+windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
+
+# A dialog titled $1 has appeared and has the keyboard; sets `dialog`.
+dialog_focused() {
+  local focused
+  focused=$(xdotool getwindowfocus 2>/dev/null) || return 1
+  grep -qxF "$focused" <<<"$(windows_named "$1")" || return 1
+  dialog=$focused
+}
+
+# The main window has the keyboard again.
+window_focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+
+check_dialogs() {
+  local dialog="" expected="$work/expected.csv" saved="$work/home/klasse.csv"
+  "$(dirname "$app")/downhill-run" --csv "$expected" >/dev/null || fail "downhill-run --csv failed"
+  click "$START"
+  sleep 1
+  wait_for 120 app_idle || fail "the run did not end"
+
+  # The save dialog: a window of its own, drawn, titled, centred on the window.
+  xdotool key ctrl+s
+  wait_for 30 dialog_focused '^Messwerte speichern$' || { shoot; fail "no save dialog with the keyboard"; }
+  local info dx dy dw dh
+  info=$(xwininfo -id "$dialog")
+  dx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  dy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  dw=$(awk '/Width:/ {print $2}' <<<"$info")
+  dh=$(awk '/Height:/ {print $2}' <<<"$info")
+  echo "save dialog ${dw}x${dh} at ($dx, $dy)"
+  [ "$dw" -ge 400 ] && [ "$dh" -ge 250 ] || fail "the save dialog is only ${dw}x${dh}"
+  local off_x=$(( (dx + dw / 2) - (client_x + client_w / 2) ))
+  local off_y=$(( (dy + dh / 2) - (client_y + client_h / 2) ))
+  [ "${off_x#-}" -le 40 ] && [ "${off_y#-}" -le 40 ] ||
+    fail "the save dialog is not centred on the window (off by $off_x, $off_y)"
+  sleep 1
+  shoot
+  cp "$work/shot.png" "$artifacts/$case_name-save-dialog.png"
+  local brightness
+  brightness=$(convert "$work/shot.png" -crop "${dw}x${dh}+${dx}+${dy}" +repage -colorspace Gray \
+    -format '%[fx:int(100*mean)]' info:)
+  [ "$brightness" -ge 40 ] || fail "the save dialog is dark (mean brightness $brightness %)"
+
+  # A name typed at once replaces the suggested one.
+  xdotool type --delay 20 klasse
+  xdotool key Return
+  wait_for 30 test -f "$saved" || { shoot; fail "typing a name and Return saved no klasse.csv"; }
+  cmp -s "$saved" "$expected" || fail "the saved numbers differ from downhill-run --csv"
+  wait_for 10 window_focused || fail "the keyboard did not come back to the window after saving"
+
+  # Saving over it asks first; "Ja" saves, and the keyboard is back on the window.
+  local round
+  touch -d '2001-01-01' "$work/older"
+  for round in 1 2 3; do
+    touch -d '2000-01-01' "$saved"
+    xdotool key ctrl+s
+    wait_for 30 dialog_focused '^Messwerte speichern$' || fail "no save dialog (round $round)"
+    local file_dialog=$dialog
+    xdotool type --delay 20 klasse
+    xdotool key Return
+    wait_for 30 sh -c "[ \"\$(xdotool getwindowfocus)\" != $file_dialog ]" ||
+      fail "no question before replacing the file (round $round)"
+    dialog_focused '^Messwerte speichern$' || fail "the question is not titled Messwerte speichern"
+    xdotool key j
+    wait_for 30 test "$saved" -nt "$work/older" || fail "\"Ja\" did not replace the file (round $round)"
+    wait_for 10 window_focused ||
+      fail "the keyboard stayed off the window after \"Ja\" (round $round): $(xdotool getwindowfocus getwindowname)"
+  done
+
+  # The "no values" message blocks the window while it is open.
+  click "$RESET"
+  xdotool key ctrl+s
+  wait_for 30 dialog_focused '^Messwerte speichern$' || fail "no message after Löschen"
+  xprop -id "$dialog" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the message is not modal"
+  click "$INFO"
+  sleep 1
+  shows "$SHEET_MARGIN" "#FFFFFF" && fail "Info answered while the message was open"
+  xdotool windowactivate "$dialog" 2>/dev/null || true
+  wait_for 10 dialog_focused '^Messwerte speichern$' || fail "the message lost the keyboard"
+  xdotool key Return
+  wait_for 10 window_focused || fail "the keyboard did not come back after the message"
+}
+
 run_case() {
   local width=$1 height=$2 strip=$3
   case_name="${width}x${height}-strip${strip}"
@@ -117,8 +218,12 @@ run_case() {
   [ -n "$wm_pid" ] || fail "openbox did not take over the screen"
 
   mkdir -p -m 700 "$work/runtime"
+  rm -rf "$work/home"
+  mkdir -p "$work/home"
+  # The save dialog opens in the home folder.
   env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb \
-    XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8 "$app" >"$work/app.log" 2>&1 &
+    XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+    "$app" >"$work/app.log" 2>&1 &
   app_pid=$!
   pids+=("$app_pid")
 
@@ -145,6 +250,9 @@ run_case() {
   cp "$work/shot.png" "$artifacts/$case_name-info.png"
   click "$CLOSE_SHEET"
   wait_for 30 lacks "$SHEET_MARGIN" "#FFFFFF" || fail "X did not hide the sheet"
+  if [ "$width" -eq 1024 ] && [ "$strip" -eq 0 ]; then
+    check_dialogs
+  fi
   click "$END"
   wait_for 30 sh -c "! kill -0 $app_pid 2>/dev/null || [ \"\$(ps -o stat= -p $app_pid)\" = Z ]" ||
     fail "ENDE did not end the program"

@@ -251,11 +251,11 @@ wait_for_more_windows "$windows_before" 30 # the context menu
 xdotool key Down Down Return
 answer_save_dialog '^Diagramm speichern$' "$work/chart"
 wait_for_file "$work/chart.png" 30 # the dialog adds the suffix
-[ "$(identify -format '%m %wx%h' "$work/chart.png")" = "PNG 691x445" ] ||
-  fail "the saved chart is not a 691 x 445 PNG"
+[ "$(identify -format '%m %wx%h' "$work/chart.png")" = "PNG 690x444" ] ||
+  fail "the saved chart is not a 690 x 444 PNG"
 # The trace's end, in the picture's coordinates: it starts 16 px left of and
-# 1 px above the chart's paint box.
-trace_end_pixels=$(convert "$work/chart.png" -crop "11x11+$((405 + 16))+$((111 + 1))" +repage \
+# 1 px below the chart's paint box.
+trace_end_pixels=$(convert "$work/chart.png" -crop "11x11+$((405 + 16))+$((111 - 1))" +repage \
   -alpha off -depth 8 txt:- | grep -c -F " $BLUE " || true)
 [ "$trace_end_pixels" -gt 0 ] || fail "no trace end in the saved chart"
 cp "$work/chart.png" "$artifacts/saved-chart.png"

@@ -56,10 +56,43 @@ TEST_F(RunTool, JsonAndCsvOfOneRun) {
         ++rows;
     }
     // One row per anchor pixel: at 30 % the car runs from (933, 19) to (-15, 303),
-    // so at least one row per column and at most one per column and per row.
-    EXPECT_GE(rows, 948);
-    EXPECT_LE(rows, 948 + 284 + 1);
+    // so at least one row per column and at most one per column and per row;
+    // and last the state at the end.
+    EXPECT_GE(rows, 948 + 1);
+    EXPECT_LE(rows, 948 + 284 + 1 + 1);
     EXPECT_EQ(Listing(work_), (std::map<std::string, std::string>{{"trace.csv", "csv"}}));
+}
+
+// The CSV's last row is the state the run ended in, whichever way it ended:
+// the numbers the report gives, not those of the last pixel the car moved.
+TEST_F(RunTool, CsvEndsWithTheStateTheRunEndedIn) {
+    struct Case {
+        const char* name;
+        const char* arguments;
+        int status;
+    };
+    for (const Case& c : {Case{"reached the end", "", 0}, Case{"time ran out", "--max-time 2.5", 3},
+                          Case{"cannot move", "--gradient 1 --rolling-friction", 3}}) {
+        SCOPED_TRACE(c.name);
+        // The CSV on standard output, the report then on standard error.
+        const Outcome outcome = Run(std::string(c.arguments) + " --json --csv -");
+        ASSERT_EQ(outcome.status, c.status) << outcome.err;
+        const auto json = nlohmann::json::parse(outcome.err.substr(0, outcome.err.find('\n')));
+        ASSERT_GT(outcome.out.size(), 1U);
+        const std::string last =
+            outcome.out.substr(outcome.out.rfind('\n', outcome.out.size() - 2) + 1);
+        double elapsed = 0, speed = 0, kmh = 0, distance = 0, accel = 0;
+        ASSERT_EQ(std::sscanf(last.c_str(), "%lf,%lf,%lf,%lf,%lf", &elapsed, &speed, &kmh,
+                              &distance, &accel),
+                  5)
+            << last;
+        // Shortest forms that read back exactly.
+        EXPECT_EQ(elapsed, json.at("elapsed").get<double>());
+        EXPECT_EQ(speed, json.at("speed").get<double>());
+        EXPECT_EQ(distance, json.at("distance").get<double>());
+        // Once only.
+        EXPECT_EQ(outcome.out.find(last), outcome.out.size() - last.size());
+    }
 }
 
 TEST_F(RunTool, BadInputIsRefusedWithOneLine) {

@@ -5,6 +5,7 @@
 #include "simulation/RunRecording.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/RunningWindow.h"
+#include "simulation/TraceRows.h"
 #include "ui/ChartExport.h"
 #include "ui/SaveFileDialog.h"
 
@@ -26,6 +27,15 @@ namespace {
 QByteArray Slurp(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray WithoutLastRow(const QByteArray& csv) {
+    return csv.left(csv.lastIndexOf('\n', csv.size() - 2) + 1);
+}
+
+// The first number of the last row: the time.
+double LastRowElapsed(const QByteArray& csv) {
+    return csv.mid(WithoutLastRow(csv).size()).split(',').value(0).toDouble();
 }
 
 // What a message box showed, once one has been closed.
@@ -141,13 +151,41 @@ TEST_F(Export, RowsSavedDuringAndAfterARunAreDownhillRunsTrace) {
     const QByteArray after = Slurp(Path("after.csv"));
     EXPECT_EQ(after, CommandLineCsv());
     EXPECT_TRUE(after.startsWith("elapsed_s,speed_mps,speed_kmh,distance_m,accel_mps2\n0,"));
-    // During the run: the rows so far, whole lines.
+    // After the run: last the state the read-outs show.
+    EXPECT_EQ(LastRowElapsed(after), SimulationState.Elapsed);
+    // During the run: the rows so far, whole lines, and last the state the run
+    // stood at.
     const QByteArray during = Slurp(Path("during.csv"));
     EXPECT_GT(during.count('\n'), 50);
     EXPECT_LT(during.size(), after.size());
-    EXPECT_TRUE(after.startsWith(during));
     EXPECT_TRUE(during.endsWith('\n'));
+    EXPECT_TRUE(after.startsWith(WithoutLastRow(during)));
+    EXPECT_EQ(LastRowElapsed(during), elapsedWhenOpened);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3) << "no temporary files left";
+}
+
+// Saved while the run is paused: the rows end with the state it stopped at.
+TEST_F(Export, RowsSavedWhilePausedEndWhereTheRunStands) {
+    answers = {Path("paused.csv"), Path("after.csv")};
+    TSimulationState paused;
+    WhenRunning([] { return After(5); },
+                [this, &paused] {
+                    window->Button4->click();
+                    QTimer::singleShot(0, window.get(), [this, &paused] {
+                        paused = SimulationState;
+                        PressCtrl(Qt::Key_S);
+                        window->Button5->click();
+                    });
+                });
+    Start();
+    const QByteArray saved = Slurp(Path("paused.csv"));
+    ASSERT_FALSE(saved.isEmpty());
+    std::string last;
+    AppendTraceCsvRow(last, TraceRowOf(paused));
+    EXPECT_TRUE(saved.endsWith(QByteArray::fromStdString(last))) << saved.right(200).toStdString();
+    EXPECT_EQ(saved.count(QByteArray::fromStdString(last)), 1);
+    PressCtrl(Qt::Key_S);
+    EXPECT_TRUE(Slurp(Path("after.csv")).startsWith(WithoutLastRow(saved)));
 }
 
 TEST_F(Export, RowsAreThoseOfTheLatestRunUntilLoeschen) {
@@ -183,9 +221,10 @@ TEST_F(Export, CopiedAndSavedChartIsTheChartOnScreen) {
     const QImage copied =
         QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
 
-    // The chart picture and its paint box together, as the window shows them,
-    // but without the scale arrows and their frames lying over them.
-    const QRect area = window->Image3->geometry().united(window->PaintBox2->geometry());
+    // The chart picture with its paint box over it, as the window shows them,
+    // but without the scale arrows and their frames lying over them; exactly
+    // the picture's rectangle.
+    const QRect area = window->Image3->geometry();
     ASSERT_EQ(copied.size(), area.size());
     const QImage shown = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     QRegion controls;
@@ -206,7 +245,15 @@ TEST_F(Export, CopiedAndSavedChartIsTheChartOnScreen) {
     EXPECT_GT(compared, area.width() * area.height() * 9 / 10);
     // The run's trace is in it, and the chart's label at the left edge.
     EXPECT_GT(CountColor(copied, copied.rect(), QColor(0, 0, 255)), 300);
-    EXPECT_EQ(Rgb(copied, 0, 0), window->palette().color(QPalette::Window).rgb());
+    // Nothing of the window's grey around it: not in the top row, where the
+    // paint box reaches one row above the picture, nor in the right column.
+    const QRgb grey = window->palette().color(QPalette::Window).rgb();
+    for (int x = 0; x < copied.width(); ++x) {
+        ASSERT_NE(Rgb(copied, x, 0), grey) << "top row, x " << x;
+    }
+    for (int y = 0; y < copied.height(); ++y) {
+        ASSERT_NE(Rgb(copied, copied.width() - 1, y), grey) << "right column, y " << y;
+    }
 
     // "Diagramm speichern …" from the scene's context menu: the same picture.
     answers = {Path("chart.png")};
@@ -227,6 +274,24 @@ TEST_F(Export, CopiedAndSavedChartIsTheChartOnScreen) {
               (QStringList{"Diagramm kopieren\tCtrl+C", "Diagramm speichern …\tCtrl+Shift+S",
                            "Messwerte speichern …\tCtrl+S", "Echtzeit\tCtrl+E"}));
     EXPECT_EQ(QImage(Path("chart.png")).convertToFormat(QImage::Format_RGB32), copied);
+}
+
+// The picture's format is the one its name asks for.
+TEST_F(Export, SavedChartHasTheFormatItsNameAsks) {
+    Start();
+    struct Case {
+        const char* name;
+        QByteArray magic;
+    };
+    for (const Case& c : {Case{"bild.png", "\x89PNG\r\n"}, Case{"bild.jpg", "\xFF\xD8\xFF"},
+                          Case{"Bild.JPEG", "\xFF\xD8\xFF"}}) {
+        SCOPED_TRACE(c.name);
+        answers = {Path(c.name)};
+        window->PaintBox2->actions().at(1)->trigger();
+        const QByteArray saved = Slurp(Path(c.name));
+        EXPECT_TRUE(saved.startsWith(c.magic)) << saved.left(8).toHex().toStdString();
+        EXPECT_EQ(QImage::fromData(saved).size(), QSize(690, 444));
+    }
 }
 
 TEST_F(Export, AFailedSaveShowsWhyAndLeavesNothing) {

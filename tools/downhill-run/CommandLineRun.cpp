@@ -95,6 +95,9 @@ RunResult RunDescent(const RunOptions& options, CsvTrace* csv) {
     ResetMotion(s);
     CommandLineHost host(s, options, csv);
     result.steps = RunDescentLoop(s, host);
+    if (csv != nullptr) {
+        csv->End(s); // the state the read-outs show
+    }
     result.end = host.end();
     return result;
 }

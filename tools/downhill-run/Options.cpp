@@ -114,7 +114,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         ->default_str("3600");
     app.add_flag("--json", options.json, "Print the result as one JSON object");
     app.add_option("--csv", csv,
-                   "Write the speed trace (one row per pixel the car moves) to FILE, - for "
+                   "Write the speed trace (one row per pixel the car moves, last the final "
+                   "state) to FILE, - for "
                    "standard output (the report then goes to standard error)")
         ->type_name("FILE");
 
