@@ -7,8 +7,8 @@
 
 #include "BenchTiming.h"
 #include "DescentKernels.h"
-#include "simulation/DescentSettings.h"
 #include "simulation/DescentLoop.h"
+#include "simulation/DescentSettings.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

@@ -2,13 +2,13 @@
 
 #include "platform/ImageHolder.h"
 #include "platform/PaintBox.h"
-#include "platform/ScrollBar.h"
 #include "platform/UpDown.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVariant>
 #include <cmath>
 
@@ -20,7 +20,8 @@ char decimalSeparator = '.';
 // A scroll bar that speaks in the units of the value it sets.
 class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit ScrollBarAccessible(ScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+    explicit ScrollBarAccessible(QScrollBar* bar)
+        : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
@@ -43,7 +44,7 @@ public:
     QVariant minimumStepSize() const override { return Shown(Bar()->singleStep()); }
 
 private:
-    ScrollBar* Bar() const { return static_cast<ScrollBar*>(widget()); }
+    QScrollBar* Bar() const { return static_cast<QScrollBar*>(widget()); }
 
     double Factor() const { return PropertyOrOne("shownValueFactor"); }
     double Divisor() const { return PropertyOrOne("shownValueDivisor"); }
@@ -165,7 +166,7 @@ QAccessibleInterface* PlatformControls(const QString& className, QObject* object
         return nullptr;
     }
     if (className == QLatin1String("ScrollBar")) {
-        return new ScrollBarAccessible(static_cast<ScrollBar*>(widget));
+        return new ScrollBarAccessible(static_cast<QScrollBar*>(widget));
     }
     if (className == QLatin1String("UpDown")) {
         return new UpDownAccessible(static_cast<UpDown*>(widget));

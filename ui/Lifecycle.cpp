@@ -10,8 +10,8 @@
 #include "simulation/ReadoutTexts.h"
 #include "simulation/RunRecording.h"
 #include "simulation/SimulationState.h"
-#include "ui/DecimalSeparator.h"
 #include "simulation/WindowReadouts.h"
+#include "ui/DecimalSeparator.h"
 #include "ui/Unit1.h"
 
 #include <QCloseEvent>

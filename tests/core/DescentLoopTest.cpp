@@ -8,9 +8,9 @@
 // steps, end in the same state to the last bit, and call the host at the same
 // steps with the same state, so every CSV row is the same byte for byte.
 
-#include "tests/support/Descent.h"
 #include "simulation/SliderValues.h"
 #include "simulation/TraceRows.h"
+#include "tests/support/Descent.h"
 
 #include <bit>
 #include <cmath>

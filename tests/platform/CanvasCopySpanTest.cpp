@@ -1,8 +1,8 @@
 // What a copy onto a canvas reports as changed, at pixel precision, wherever
 // in a row the difference lies; and the copy of a sprite's opaque pixels.
 
-#include "tests/support/Pixels.h"
 #include "platform/Bitmap.h"
+#include "tests/support/Pixels.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -3,9 +3,9 @@
 // exactly as downhill-run's.
 
 #include "simulation/RunRecording.h"
+#include "simulation/TraceRows.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/RunningWindow.h"
-#include "simulation/TraceRows.h"
 #include "ui/ChartExport.h"
 #include "ui/SaveFileDialog.h"
 

@@ -4,9 +4,9 @@
 // that never reads the files it lists, and the keyboard back on the window
 // once they are closed.
 
-#include "tests/support/RunningWindow.h"
 #include "platform/Application.h"
 #include "simulation/RunRecording.h"
+#include "tests/support/RunningWindow.h"
 #include "ui/FittedWindow.h"
 #include "ui/QtTranslations.h"
 #include "ui/SaveFileDialog.h"

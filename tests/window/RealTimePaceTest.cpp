@@ -3,9 +3,9 @@
 // Timings are checked with bounds far wider than a frame, wide enough for a
 // loaded machine, but narrow enough to tell a paced run from one that is not.
 
-#include "tests/support/RunningWindow.h"
 #include "simulation/RunRecording.h"
 #include "simulation/TraceRows.h"
+#include "tests/support/RunningWindow.h"
 
 #include <QAction>
 #include <QElapsedTimer>

@@ -3,9 +3,9 @@
 // held against a recording of them, show that no change of the loop or of the
 // drawing moved, added or dropped a frame.
 
-#include "tests/support/RunningWindow.h"
 #include "simulation/RunRecording.h"
 #include "simulation/TraceRows.h"
+#include "tests/support/RunningWindow.h"
 
 #include <QCryptographicHash>
 #include <QRadioButton>

@@ -3,8 +3,8 @@
 // nothing may be left beside it, and a message box names the file and the
 // cause in German. Mounting needs root (as in CI); elsewhere the test skips.
 
-#include "tests/support/RunningWindow.h"
 #include "simulation/RunRecording.h"
+#include "tests/support/RunningWindow.h"
 #include "ui/SaveFileDialog.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "CsvTrace.h"
 #include "Interruption.h"
 #include "ProgressBar.h"
-#include "simulation/DescentSettings.h"
 #include "simulation/DescentLoop.h"
+#include "simulation/DescentSettings.h"
 
 #include <algorithm>
 #include <utility>
