@@ -16,9 +16,11 @@
 // Both end in the same state, bit for bit, as the product's loop after the
 // same number of steps; SameMotion lets a benchmark check that.
 
+#include "BenchTiming.h"
 #include "simulation/Extended.h"
 #include "simulation/SimulationState.h"
 
+#include <benchmark/benchmark.h>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -83,6 +85,35 @@ inline bool SameMotion(const TSimulationState& a, const TSimulationState& b) {
     };
     return same(a.Accel, b.Accel) && same(a.Speed, b.Speed) && same(a.Distance, b.Distance) &&
            same(a.Elapsed, b.Elapsed) && same(a.TimeStep, b.TimeStep);
+}
+
+// CPU seconds of each kernel for `steps` steps from `car`, taken one after
+// the other; `same` tells whether both ended where `reached` (the loop or the
+// program) did, to the last bit.
+struct KernelTimes {
+    double plainSeconds;
+    double limitSeconds;
+    bool same;
+};
+
+inline KernelTimes TimeKernels(const TSimulationState& car, std::int64_t steps,
+                               const TSimulationState& reached) {
+    TSimulationState plainEnd;
+    const double plainSeconds = bench::CpuSecondsOf([&] {
+        TSimulationState start = car;
+        benchmark::DoNotOptimize(start);
+        plainEnd = PlainKernel(start, steps);
+        benchmark::DoNotOptimize(plainEnd);
+    });
+    TSimulationState limitEnd;
+    const double limitSeconds = bench::CpuSecondsOf([&] {
+        TSimulationState start = car;
+        benchmark::DoNotOptimize(start);
+        limitEnd = LimitKernel(start, steps);
+        benchmark::DoNotOptimize(limitEnd);
+    });
+    return {plainSeconds, limitSeconds,
+            SameMotion(reached, plainEnd) && SameMotion(reached, limitEnd)};
 }
 
 } // namespace kernels

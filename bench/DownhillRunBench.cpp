@@ -82,28 +82,15 @@ void Program(benchmark::State& state, std::int32_t airFriction,
             state.SkipWithError("downhill-run did not run to the end");
             return;
         }
-        TSimulationState plainEnd;
-        const double plainSeconds = bench::CpuSecondsOf([&] {
-            TSimulationState start = car;
-            benchmark::DoNotOptimize(start);
-            plainEnd = kernels::PlainKernel(start, steps);
-            benchmark::DoNotOptimize(plainEnd);
-        });
-        TSimulationState limitEnd;
-        const double limitSeconds = bench::CpuSecondsOf([&] {
-            TSimulationState start = car;
-            benchmark::DoNotOptimize(start);
-            limitEnd = kernels::LimitKernel(start, steps);
-            benchmark::DoNotOptimize(limitEnd);
-        });
-        if (!kernels::SameMotion(looped, plainEnd) || !kernels::SameMotion(looped, limitEnd)) {
+        const kernels::KernelTimes kernel = kernels::TimeKernels(car, steps, looped);
+        if (!kernel.same) {
             state.SkipWithError("the kernels and the loop ended in different states");
             return;
         }
         state.SetIterationTime(programSeconds);
         program.push_back(programSeconds);
-        plain.push_back(plainSeconds);
-        limit.push_back(limitSeconds);
+        plain.push_back(kernel.plainSeconds);
+        limit.push_back(kernel.limitSeconds);
     }
     state.counters["steps"] = static_cast<double>(steps);
     state.counters["run_ms"] = bench::Median(program) * 1e3;

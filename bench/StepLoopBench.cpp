@@ -42,27 +42,14 @@ void Descent(benchmark::State& state, std::int32_t airFriction) {
             steps = RunDescentLoop(looped, host);
             benchmark::DoNotOptimize(host.sink);
         });
-        TSimulationState plainEnd;
-        const double plainSeconds = bench::CpuSecondsOf([&] {
-            TSimulationState start = car;
-            benchmark::DoNotOptimize(start);
-            plainEnd = kernels::PlainKernel(start, steps);
-            benchmark::DoNotOptimize(plainEnd);
-        });
-        TSimulationState limitEnd;
-        const double limitSeconds = bench::CpuSecondsOf([&] {
-            TSimulationState start = car;
-            benchmark::DoNotOptimize(start);
-            limitEnd = kernels::LimitKernel(start, steps);
-            benchmark::DoNotOptimize(limitEnd);
-        });
-        if (!kernels::SameMotion(looped, plainEnd) || !kernels::SameMotion(looped, limitEnd)) {
+        const kernels::KernelTimes kernel = kernels::TimeKernels(car, steps, looped);
+        if (!kernel.same) {
             state.SkipWithError("the kernels and the loop ended in different states");
             return;
         }
         state.SetIterationTime(loopSeconds);
-        plain.push_back(plainSeconds);
-        limit.push_back(limitSeconds);
+        plain.push_back(kernel.plainSeconds);
+        limit.push_back(kernel.limitSeconds);
         loop.push_back(loopSeconds);
     }
     const double perStep = 1e9 / static_cast<double>(steps);
