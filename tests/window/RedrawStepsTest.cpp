@@ -22,7 +22,7 @@ struct Mix {
     int simSpeed;
     // The recording: how many frames, and the SHA-256 of their rows as CSV
     // (exact, every number in its shortest form that reads back the same),
-    // the same as `downhill-run --csv` writes for the mix.
+    // the same as `downhill-run --csv` writes for the mix before its final row.
     std::size_t frames;
     const char* rowsSha256;
 };
@@ -41,7 +41,11 @@ TEST_P(RedrawSteps, FramesFallOnTheRecordedSteps) {
     window->findChild<QRadioButton*>(QString("RadioButton%1").arg(mix.trackKm))->click();
     window->ScrollBar5->setValue(mix.simSpeed);
     Start();
-    const std::vector<TraceRow>& rows = LatestRun.Rows();
+    // The rows end with the run's final state, one step after its last frame.
+    const std::vector<TraceRow>& all = LatestRun.Rows();
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.back().Elapsed, SimulationState.Elapsed);
+    const std::vector<TraceRow> rows(all.begin(), all.end() - 1);
     const std::string csv = TraceCsv(rows);
     EXPECT_EQ(rows.size(), mix.frames);
     EXPECT_EQ(QCryptographicHash::hash(QByteArray::fromStdString(csv), QCryptographicHash::Sha256)
