@@ -116,12 +116,13 @@ private:
 
 QString AskWithDialog(QWidget* window, const QString& caption, const QString& suggestedName,
                       const QString& filter, const QString& suffix) {
+    // Declared first, so it outlives the dialog, which uses it but does not own it.
+    NameOnlyIconProvider iconProvider;
     SaveDialog dialog(window, caption, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);
-    // Owned by the dialog's model from here on.
-    dialog.setIconProvider(new NameOnlyIconProvider);
+    dialog.setIconProvider(&iconProvider);
     dialog.selectFile(suggestedName);
     // German like the window, also where the toolkit's own translations are not
     // installed.

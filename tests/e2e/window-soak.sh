@@ -150,12 +150,22 @@ box_signature() {
 }
 
 
+# True once the program has ended within SECONDS. A program that closes its
+# window goes on for a moment (under the sanitizers it checks for leaks).
+app_ends_within() {
+  local deadline=$((SECONDS + $1))
+  until app_has_ended; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep "$POLL_INTERVAL"
+  done
+}
+
 # Relative to the window; once the program has ended (by the soak's own keys,
 # say) the window is gone, and the end is dealt with by the caller.
 move_to() {
   local x y
   read -r x y <<<"$1"
-  xdotool mousemove --window "$window" --sync "$x" "$y" 2>/dev/null || app_has_ended \
+  xdotool mousemove --window "$window" --sync "$x" "$y" 2>/dev/null || app_ends_within 30 \
     || fail "could not move the mouse to $x $y in the window"
 }
 

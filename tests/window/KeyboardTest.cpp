@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QWheelEvent>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -410,7 +411,9 @@ TEST_F(Keyboard, CtrlShiftSSavesTheChart) {
 // it once.
 TEST_F(Keyboard, ReturnPressesTheFocusedButton) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        const std::string keyName = QTest::toString(key);
+        // QTest::toString hands over a new[] string.
+        const std::unique_ptr<char[]> name(QTest::toString(key));
+        const std::string keyName = name.get();
         window->Button3->setFocus(Qt::TabFocusReason);
         Press(key);
         EXPECT_TRUE(window->Panel5->isVisible()) << keyName << " on Info";
