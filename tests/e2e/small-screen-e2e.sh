@@ -38,11 +38,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL ($case_name): $*" >&2
+# shellcheck source=../support/fail.sh
+source "$(dirname "$0")/../support/fail.sh"
+case_name=""
+failure_context() { echo "$case_name"; }
+on_failure() {
   [ -f "$work/shot.png" ] && cp "$work/shot.png" "$artifacts/failure-$case_name.png"
   [ -f "$work/app.log" ] && cat "$work/app.log" >&2
-  exit 1
 }
 
 # wait_for SECONDS COMMAND...: polls until COMMAND succeeds.

@@ -1,9 +1,14 @@
 # Shared by the scripts that drive the real window on a private X server
 # (window-e2e.sh, window-soak.sh). Sourced, not run. The caller sets `app`,
 # `artifacts`, `here` (this folder), `work` (a scratch folder) and
-# POLL_INTERVAL, and defines fail() and take_screenshot(), which writes $shot.
+# POLL_INTERVAL, and defines take_screenshot(), which writes $shot; fail()
+# comes from tests/support/fail.sh, sourced here (the caller's on_failure and
+# failure_context add what a failure should show).
 # Screenshots of the whole screen set origin_x/origin_y to the window's client
 # position; screenshots of the window alone leave them at 0.
+
+# shellcheck source=../support/fail.sh
+source "$here/../support/fail.sh"
 
 xvfb_pid=""
 wm_pid=""
