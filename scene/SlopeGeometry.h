@@ -56,11 +56,6 @@ inline PixelPoint CarAnchor(double distance, const TrackScale& track, const Alph
             trig.Drop20 + (scene::BaseY - Round(trig.Sin * remaining)) - scene::AnchorLiftY};
 }
 
-inline PixelPoint CarAnchor(double distance, std::int32_t trackKm, const AlphaTrig& trig) {
-    TrackScale track;
-    return CarAnchor(distance, track.For(trackKm), trig);
-}
-
 // The distances at which the car keeps one anchor pixel. With the angle and the
 // track length fixed, each coordinate of CarAnchor is a monotone function of
 // the distance (a rounded product of a rounded difference), so the distances

@@ -1,5 +1,6 @@
 """The real window as a screen reader meets it: through AT-SPI, on a private X
-server and a private D-Bus session (run by accessibility-tree.sh).
+server (in $DISPLAY) and a private D-Bus session, both started by
+accessibility-tree.sh.
 
 Reads role, name and value of every control from the accessibility tree
 before and after the default run, started from the keyboard (the focus put on
@@ -56,31 +57,20 @@ def wait_for(description, seconds, predicate):
     raise SystemExit(f"not within {seconds} s: {description}")
 
 
-# --- The session: X server and program ------------------------------------
+# --- The session: the program on the X server ------------------------------
 
 work = tempfile.mkdtemp(prefix="downhill-a11y.")
-display_file = os.path.join(work, "display")
-with open(display_file, "w") as display_out:
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(display_out.fileno()), "-screen", "0", "1280x1024x24",
-         "-dpi", "96", "-nolisten", "tcp"],
-        pass_fds=(display_out.fileno(),), stdout=subprocess.DEVNULL,
-        stderr=open(os.path.join(artifacts, "xvfb.log"), "w"))
+display = os.environ["DISPLAY"]
 app = None
 
 
 def stop():
-    for process in (app, xvfb):
-        if process is not None and process.poll() is None:
-            process.terminate()
-            process.wait(10)
+    if app is not None and app.poll() is None:
+        app.terminate()
+        app.wait(10)
 
 
 try:
-    wait_for("Xvfb reports its display", 30,
-             lambda: os.path.getsize(display_file) > 0)
-    display = ":" + open(display_file).read().split()[0]
-
     # German where it is installed, otherwise C.UTF-8 (decimal point).
     locales = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
     lang = next((l for l in locales if l.lower() in ("de_de.utf8", "de_de.utf-8")), "C.UTF-8")

@@ -29,6 +29,7 @@ using LoopFunction = std::int64_t (*)(TSimulationState&, RecordingHost&);
 // The loop as it was: everything per step.
 template <class Host> std::int64_t PlainLoop(TSimulationState& s, Host& host) {
     AlphaTrig trig;
+    TrackScale scale;
     double rollDecel = RollDecel(s, trig.For(s.Alpha));
     bool havePrevious = false;
     PixelPoint previous;
@@ -38,7 +39,7 @@ template <class Host> std::int64_t PlainLoop(TSimulationState& s, Host& host) {
         trig.For(s.Alpha);
         MotionStep(s, host.SimSpeedPosition(), rollDecel, trig);
         ++steps;
-        const PixelPoint anchor = CarAnchor(s.Distance, s.TrackKm, trig);
+        const PixelPoint anchor = CarAnchor(s.Distance, scale.For(s.TrackKm), trig);
         s.CarX = anchor.X;
         s.CarY = anchor.Y;
         bool called = true;

@@ -14,6 +14,12 @@ AlphaTrig TrigFor(std::int32_t gradient) {
     return trig;
 }
 
+TrackScale ScaleFor(std::int32_t trackKm) {
+    TrackScale track;
+    track.For(trackKm);
+    return track;
+}
+
 TEST(SlopeGeometry, TopCornerAtTheTabulatedGradients) {
     struct Row {
         std::int32_t gradient;
@@ -37,11 +43,11 @@ TEST(SlopeGeometry, StartAndEndAnchorsForEveryGradientAndTrack) {
         const PixelPoint start = StartPosition(alpha);
         EXPECT_EQ(start, (PixelPoint{top.X - 20, top.Y + drop - 3})) << gradient;
         for (std::int32_t trackKm = 1; trackKm <= 5; ++trackKm) {
-            EXPECT_EQ(CarAnchor(0.0, trackKm, trig), start) << gradient << " " << trackKm;
+            EXPECT_EQ(CarAnchor(0.0, ScaleFor(trackKm), trig), start) << gradient << " " << trackKm;
             const PixelPoint end{-15, 297 + drop};
-            EXPECT_EQ(CarAnchor(1000.0 * trackKm, trackKm, trig), end);
+            EXPECT_EQ(CarAnchor(1000.0 * trackKm, ScaleFor(trackKm), trig), end);
             // The last step overshoots by far less than a metre: same anchor.
-            EXPECT_EQ(CarAnchor(1000.0 * trackKm + 0.001, trackKm, trig), end);
+            EXPECT_EQ(CarAnchor(1000.0 * trackKm + 0.001, ScaleFor(trackKm), trig), end);
         }
     }
 }
@@ -55,16 +61,16 @@ TEST(SlopeGeometry, TabulatedStartAndEndPositions) {
     for (const Row& row : {Row{1, {975, 287}, {-15, 297}}, Row{16, {963, 144}, {-15, 300}},
                            Row{30, {933, 19}, {-15, 303}}}) {
         EXPECT_EQ(StartPosition(SlopeAlpha(row.gradient)), row.start);
-        EXPECT_EQ(CarAnchor(1000.0, 1, TrigFor(row.gradient)), row.end);
+        EXPECT_EQ(CarAnchor(1000.0, ScaleFor(1), TrigFor(row.gradient)), row.end);
     }
 }
 
 TEST(SlopeGeometry, AnchorMovesAboutOnePixelPerMetreOnTheShortTrack) {
     const AlphaTrig trig = TrigFor(1);
     // At 1 % one pixel to the left for about every 1.01 m.
-    EXPECT_EQ(CarAnchor(0.0, 1, trig).X - CarAnchor(101.0, 1, trig).X, 100);
+    EXPECT_EQ(CarAnchor(0.0, ScaleFor(1), trig).X - CarAnchor(101.0, ScaleFor(1), trig).X, 100);
     // Five times the distance on the 5 km track.
-    EXPECT_EQ(CarAnchor(0.0, 5, trig).X - CarAnchor(505.0, 5, trig).X, 100);
+    EXPECT_EQ(CarAnchor(0.0, ScaleFor(5), trig).X - CarAnchor(505.0, ScaleFor(5), trig).X, 100);
 }
 
 TEST(CarGlyph, PixelOffsetsAtSixteenPercent) {

@@ -28,21 +28,26 @@ readonly START="755 670" RESET="957 670"
 readonly SLOPE_FILL="888 268" SHEET_MARGIN="800 342"
 readonly STRIP=48
 
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/downhill-small.XXXXXX")
+readonly POLL_INTERVAL=0.2
+# shellcheck source=x-session.sh
+source "$here/x-session.sh"
 pids=()
 cleanup() {
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL ($case_name): $*" >&2
+case_name=""
+failure_context() { echo "$case_name"; }
+on_failure() {
   [ -f "$work/shot.png" ] && cp "$work/shot.png" "$artifacts/failure-$case_name.png"
   [ -f "$work/app.log" ] && cat "$work/app.log" >&2
-  exit 1
 }
 
 # wait_for SECONDS COMMAND...: polls until COMMAND succeeds.
@@ -192,13 +197,7 @@ run_case() {
   local width=$1 height=$2 strip=$3
   case_name="${width}x${height}-strip${strip}"
   echo "--- $case_name"
-  local display_file="$work/display"
-  rm -f "$display_file"
-  Xvfb -displayfd 5 -screen 0 "${width}x${height}x24" -dpi 96 -nolisten tcp 5>"$display_file" 2>/dev/null &
-  local xvfb_pid=$!
-  pids+=("$xvfb_pid")
-  wait_for 30 test -s "$display_file" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n 1 "$display_file")"
+  start_xvfb "${width}x${height}"
 
   sed "/<margins>/,/<\/margins>/ s|<bottom>[0-9]*</bottom>|<bottom>$strip</bottom>|" \
     /etc/xdg/openbox/rc.xml >"$work/rc.xml"
@@ -259,8 +258,9 @@ run_case() {
   local status=0
   wait "$app_pid" || status=$?
   [ "$status" -eq 0 ] || fail "downhill exited with status $status"
-  kill "$wm_pid" "$xvfb_pid" 2>/dev/null || true
-  wait "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+  kill "$wm_pid" 2>/dev/null || true
+  wait "$wm_pid" 2>/dev/null || true
+  stop_xvfb
 }
 
 run_case 1024 768 0

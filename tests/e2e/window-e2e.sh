@@ -71,8 +71,7 @@ work=""
 # shellcheck source=x-session.sh
 source "$here/x-session.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
+on_failure() {
   if [ -n "$shot" ] && [ -f "$shot" ]; then
     cp "$shot" "$artifacts/failure.png"
     echo "last screenshot: $artifacts/failure.png" >&2
@@ -81,7 +80,6 @@ fail() {
     echo "--- downhill output ---" >&2
     cat "$artifacts/downhill.log" >&2
   fi
-  exit 1
 }
 
 trap stop_session EXIT

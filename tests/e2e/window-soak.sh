@@ -102,8 +102,8 @@ describe_status() {
   fi
 }
 
-fail() {
-  echo "FAIL (seed $seed, after $actions actions): $*" >&2
+failure_context() { echo "seed $seed, after $actions actions"; }
+on_failure() {
   if [ -n "$app_pid" ] && app_has_ended; then
     local status=0
     wait "$app_pid" || status=$?
@@ -118,7 +118,6 @@ fail() {
     echo "--- downhill output (last lines) ---" >&2
     tail -n 60 "$artifacts/downhill.log" >&2
   fi
-  exit 1
 }
 
 trap stop_session EXIT

@@ -1,9 +1,15 @@
 # Shared by the scripts that drive the real window on a private X server
-# (window-e2e.sh, window-soak.sh). Sourced, not run. The caller sets `app`,
+# (window-e2e.sh, window-soak.sh, small-screen-e2e.sh, accessibility-tree.sh)
+# and by tests/screens/on-xvfb.sh. Sourced, not run. The caller sets `app`,
 # `artifacts`, `here` (this folder), `work` (a scratch folder) and
-# POLL_INTERVAL, and defines fail() and take_screenshot(), which writes $shot.
+# POLL_INTERVAL, and defines take_screenshot(), which writes $shot; fail()
+# comes from tests/support/fail.sh, sourced here (the caller's on_failure and
+# failure_context add what a failure should show).
 # Screenshots of the whole screen set origin_x/origin_y to the window's client
 # position; screenshots of the window alone leave them at 0.
+
+# shellcheck source=../support/fail.sh
+source "$here/../support/fail.sh"
 
 xvfb_pid=""
 wm_pid=""
@@ -41,9 +47,12 @@ require_tools() {
 
 # start_xvfb [WIDTHxHEIGHT]: starts Xvfb with a screen of that size (1280x1024
 # unless given) on a display number it picks itself and exports DISPLAY once
-# the server accepts connections (it writes the number only then).
+# the server accepts connections (it writes the number only then). A script
+# may start one server after another, each after stop_xvfb; the log,
+# $artifacts/xvfb.log, is the latest server's.
 start_xvfb() {
   local size=${1:-1280x1024} display_file="$work/display" deadline=$((SECONDS + 30))
+  rm -f "$display_file"
   Xvfb -displayfd 5 -screen 0 "${size}x24" -dpi 96 -nolisten tcp \
     5>"$display_file" >"$artifacts/xvfb.log" 2>&1 &
   xvfb_pid=$!
@@ -55,6 +64,15 @@ start_xvfb() {
   DISPLAY=":$(head -n 1 "$display_file")"
   export DISPLAY
   echo "Xvfb on $DISPLAY"
+}
+
+# Ends the X server start_xvfb started, if it runs.
+stop_xvfb() {
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  xvfb_pid=""
 }
 
 start_window_manager() {

@@ -7,11 +7,10 @@
 set -euo pipefail
 build=$1 work=$2 version=$3 app_id=$4
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# Every check runs; the script ends failed if any failed.
+keep_going=1
+# shellcheck source=../support/fail.sh
+source "$(dirname "$0")/../support/fail.sh"
 
 rm -rf "$work"
 mkdir -p "$work"

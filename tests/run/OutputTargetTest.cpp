@@ -34,15 +34,18 @@ const std::string Short = "--max-time 0.01 ";
 // 255 bytes, the longest name a file may have on common file systems.
 const std::string LongestName = std::string(251, 'n') + ".csv";
 
+// One row: the user's files as `prepare` leaves them, the run, and what it
+// must end with. Unset fields are empty: no preparation, stdout to a file of
+// the fixture's, nothing run first, nothing on stderr, an empty directory.
 struct TargetCase {
-    const char* what;
-    std::function<void(const fs::path& work)> prepare;
+    const char* name;
+    std::function<void(const fs::path& work)> prepare = {};
     std::string arguments;
-    std::string stdoutTo; // a shell redirection, "" for a file
-    std::string before;   // shell commands run first, in the background
+    std::string stdoutTo = {}; // a shell redirection, "" for a file
+    std::string before = {};   // shell commands run first, in the background
     int status;
-    std::string message; // a piece of stderr; "" when stderr must be empty
-    Entries after;       // the whole working directory afterwards
+    std::string message = {}; // a piece of stderr; "" when stderr must be empty
+    Entries after = {};       // the whole working directory afterwards
     std::function<void(const fs::path& work, const Outcome& outcome)> check = {};
 };
 
@@ -56,211 +59,160 @@ void StdoutIsTheCsv(const fs::path&, const Outcome& outcome) {
 
 std::vector<TargetCase> TargetCases() {
     return {
-        {"a new file", nullptr, Arrives + "--csv trace.csv", "", "", 0, "", {{"trace.csv", "csv"}}},
-        {"a file of the user's is replaced and keeps its permissions",
-         [](const fs::path& work) {
-             Mine(work / "trace.csv");
-             fs::permissions(work / "trace.csv", fs::perms(0640));
-         },
-         Arrives + "--csv trace.csv",
-         "",
-         "",
-         0,
-         "",
-         {{"trace.csv", "csv"}},
-         [](const fs::path& work, const Outcome&) {
-             EXPECT_EQ(fs::status(work / "trace.csv").permissions(), fs::perms(0640));
-         }},
-        {"a link into another directory is kept, its file replaced",
-         [](const fs::path& work) {
-             fs::create_directory(work / "data");
-             Mine(work / "data/real.csv");
-             fs::create_symlink("data/real.csv", work / "link.csv");
-         },
-         Arrives + "--csv link.csv",
-         "",
-         "",
-         0,
-         "",
-         {{"link.csv", "-> data/real.csv"}, {"data", "dir"}, {"data/real.csv", "csv"}}},
-        {"a dangling link is kept and its file created",
-         [](const fs::path& work) { fs::create_symlink("made.csv", work / "link.csv"); },
-         Arrives + "--csv link.csv",
-         "",
-         "",
-         0,
-         "",
-         {{"link.csv", "-> made.csv"}, {"made.csv", "csv"}}},
-        {"the user's .partial file and what its link points to stay untouched",
-         [](const fs::path& work) {
-             Mine(work / "victim.csv");
-             fs::create_symlink("victim.csv", work / "trace.csv.partial");
-         },
-         Arrives + "--csv trace.csv",
-         "",
-         "",
-         0,
-         "",
-         {{"trace.csv", "csv"}, {"trace.csv.partial", "-> victim.csv"}, {"victim.csv", "mine\n"}}},
-        {"a name of 255 bytes",
-         nullptr,
-         Arrives + "--csv " + LongestName,
-         "",
-         "",
-         0,
-         "",
-         {{LongestName, "csv"}}},
-        {"a FIFO is written into, not replaced",
-         [](const fs::path& work) { ASSERT_EQ(::mkfifo((work / "fifo").c_str(), 0600), 0); },
-         Arrives + "--csv fifo",
-         "",
-         "timeout 60 cat fifo >../io/read &",
-         0,
-         "",
-         {{"fifo", "fifo"}},
-         [](const fs::path& work, const Outcome&) {
-             EXPECT_EQ(DescribeText(Slurp(work / "../io/read")), "csv");
-         }},
-        {"a link to a device is kept",
-         [](const fs::path& work) { fs::create_symlink("/dev/null", work / "null"); },
-         Short + "--csv null",
-         "",
-         "",
-         3,
-         "did not reach the end",
-         {{"null", "-> /dev/null"}}},
-        {"a full device is exit status 1 and stays",
-         [](const fs::path& work) { fs::create_symlink("/dev/full", work / "full"); },
-         Short + "--csv full",
-         "",
-         "",
-         1,
-         "No space left on device",
-         {{"full", "-> /dev/full"}}},
-        {"- is standard output, the report goes to stderr",
-         nullptr,
-         Short + "--csv -",
-         "",
-         "",
-         3,
-         "Geschwindigkeit: ",
-         {},
-         StdoutIsTheCsv},
-        {"a path to the program's own standard output is written as -",
-         nullptr,
-         Arrives + "--csv /proc/self/fd/1",
-         "",
-         "",
-         0,
-         "Schritte: ",
-         {},
-         StdoutIsTheCsv},
-        {"- into a full device",
-         nullptr,
-         Short + "--csv -",
-         ">/dev/full",
-         "",
-         1,
-         "No space left on device",
-         {}},
-        {"a directory is refused before the run",
-         [](const fs::path& work) { fs::create_directory(work / "data"); },
-         "--gradient 1 --track-km 5 --sim-speed 1 --csv data",
-         "",
-         "",
-         2,
-         "is a directory",
-         {{"data", "dir"}}},
-        {"a missing directory is refused before the run",
-         nullptr,
-         "--gradient 1 --track-km 5 --sim-speed 1 --csv nowhere/trace.csv",
-         "",
-         "",
-         2,
-         "no directory",
-         {}},
+        {.name = "a new file",
+         .arguments = Arrives + "--csv trace.csv",
+         .status = 0,
+         .after = {{"trace.csv", "csv"}}},
+        {.name = "a file of the user's is replaced and keeps its permissions",
+         .prepare =
+             [](const fs::path& work) {
+                 Mine(work / "trace.csv");
+                 fs::permissions(work / "trace.csv", fs::perms(0640));
+             },
+         .arguments = Arrives + "--csv trace.csv",
+         .status = 0,
+         .after = {{"trace.csv", "csv"}},
+         .check =
+             [](const fs::path& work, const Outcome&) {
+                 EXPECT_EQ(fs::status(work / "trace.csv").permissions(), fs::perms(0640));
+             }},
+        {.name = "a link into another directory is kept, its file replaced",
+         .prepare =
+             [](const fs::path& work) {
+                 fs::create_directory(work / "data");
+                 Mine(work / "data/real.csv");
+                 fs::create_symlink("data/real.csv", work / "link.csv");
+             },
+         .arguments = Arrives + "--csv link.csv",
+         .status = 0,
+         .after = {{"link.csv", "-> data/real.csv"}, {"data", "dir"}, {"data/real.csv", "csv"}}},
+        {.name = "a dangling link is kept and its file created",
+         .prepare = [](const fs::path& work) { fs::create_symlink("made.csv", work / "link.csv"); },
+         .arguments = Arrives + "--csv link.csv",
+         .status = 0,
+         .after = {{"link.csv", "-> made.csv"}, {"made.csv", "csv"}}},
+        {.name = "the user's .partial file and what its link points to stay untouched",
+         .prepare =
+             [](const fs::path& work) {
+                 Mine(work / "victim.csv");
+                 fs::create_symlink("victim.csv", work / "trace.csv.partial");
+             },
+         .arguments = Arrives + "--csv trace.csv",
+         .status = 0,
+         .after = {{"trace.csv", "csv"},
+                   {"trace.csv.partial", "-> victim.csv"},
+                   {"victim.csv", "mine\n"}}},
+        {.name = "a name of 255 bytes",
+         .arguments = Arrives + "--csv " + LongestName,
+         .status = 0,
+         .after = {{LongestName, "csv"}}},
+        {.name = "a FIFO is written into, not replaced",
+         .prepare =
+             [](const fs::path& work) { ASSERT_EQ(::mkfifo((work / "fifo").c_str(), 0600), 0); },
+         .arguments = Arrives + "--csv fifo",
+         .before = "timeout 60 cat fifo >../io/read &",
+         .status = 0,
+         .after = {{"fifo", "fifo"}},
+         .check =
+             [](const fs::path& work, const Outcome&) {
+                 EXPECT_EQ(DescribeText(Slurp(work / "../io/read")), "csv");
+             }},
+        {.name = "a link to a device is kept",
+         .prepare = [](const fs::path& work) { fs::create_symlink("/dev/null", work / "null"); },
+         .arguments = Short + "--csv null",
+         .status = 3,
+         .message = "did not reach the end",
+         .after = {{"null", "-> /dev/null"}}},
+        {.name = "a full device is exit status 1 and stays",
+         .prepare = [](const fs::path& work) { fs::create_symlink("/dev/full", work / "full"); },
+         .arguments = Short + "--csv full",
+         .status = 1,
+         .message = "No space left on device",
+         .after = {{"full", "-> /dev/full"}}},
+        {.name = "- is standard output, the report goes to stderr",
+         .arguments = Short + "--csv -",
+         .status = 3,
+         .message = "Geschwindigkeit: ",
+         .check = StdoutIsTheCsv},
+        {.name = "a path to the program's own standard output is written as -",
+         .arguments = Arrives + "--csv /proc/self/fd/1",
+         .status = 0,
+         .message = "Schritte: ",
+         .check = StdoutIsTheCsv},
+        {.name = "- into a full device",
+         .arguments = Short + "--csv -",
+         .stdoutTo = ">/dev/full",
+         .status = 1,
+         .message = "No space left on device"},
+        {.name = "a directory is refused before the run",
+         .prepare = [](const fs::path& work) { fs::create_directory(work / "data"); },
+         .arguments = "--gradient 1 --track-km 5 --sim-speed 1 --csv data",
+         .status = 2,
+         .message = "is a directory",
+         .after = {{"data", "dir"}}},
+        {.name = "a missing directory is refused before the run",
+         .arguments = "--gradient 1 --track-km 5 --sim-speed 1 --csv nowhere/trace.csv",
+         .status = 2,
+         .message = "no directory"},
         // Not even root can create a file there.
-        {"an unwritable directory is refused before the run",
-         nullptr,
-         "--gradient 1 --track-km 5 --sim-speed 1 --csv /proc/self/trace.csv",
-         "",
-         "",
-         2,
-         "cannot create a file in",
-         {}},
-        {"a read-only file is refused, not replaced",
-         [](const fs::path& work) {
-             Mine(work / "trace.csv");
-             fs::permissions(work / "trace.csv", fs::perms(0444));
-         },
-         "--csv trace.csv",
-         "",
-         "",
-         2,
-         "read-only",
-         {{"trace.csv", "mine\n"}}},
-        {"a reader of the report that has gone: the CSV is kept, SIGPIPE ends the program",
-         nullptr,
-         Arrives + "--csv trace.csv",
-         "| true",
-         "",
-         128 + SIGPIPE,
-         "",
-         {{"trace.csv", "csv"}}},
-        {"a folder moved during the run gets the file in its new place",
-         [](const fs::path& work) { fs::create_directory(work / "data"); },
-         Moved + "--csv data/trace.csv",
-         "",
-         "(until ls data/*.partial; do sleep 0.01; done; mv data moved) >/dev/null 2>&1 &",
-         0,
-         "",
-         {{"moved", "dir"}, {"moved/trace.csv", "csv"}}},
-        {"a closed stdout loses the report, the CSV stays whole",
-         nullptr,
-         Arrives + "--csv trace.csv",
-         ">&-",
-         "",
-         1,
-         "cannot write the report",
-         {{"trace.csv", "csv"}}},
-        {"the report into a full device",
-         nullptr,
-         Arrives,
-         ">/dev/full",
-         "",
-         1,
-         "cannot write the report: No space left on device",
-         {}},
-        {"the JSON report into a full device",
-         nullptr,
-         Arrives + "--json",
-         ">/dev/full",
-         "",
-         1,
-         "cannot write the report: No space left on device",
-         {}},
-        {"the report into a closed stdout",
-         nullptr,
-         Arrives,
-         ">&-",
-         "",
-         1,
-         "cannot write the report",
-         {}},
-        {"the help into a full device",
-         nullptr,
-         "--help",
-         ">/dev/full",
-         "",
-         1,
-         "No space left on device",
-         {}},
+        {.name = "an unwritable directory is refused before the run",
+         .arguments = "--gradient 1 --track-km 5 --sim-speed 1 --csv /proc/self/trace.csv",
+         .status = 2,
+         .message = "cannot create a file in"},
+        {.name = "a read-only file is refused, not replaced",
+         .prepare =
+             [](const fs::path& work) {
+                 Mine(work / "trace.csv");
+                 fs::permissions(work / "trace.csv", fs::perms(0444));
+             },
+         .arguments = "--csv trace.csv",
+         .status = 2,
+         .message = "read-only",
+         .after = {{"trace.csv", "mine\n"}}},
+        {.name = "a reader of the report that has gone: the CSV is kept, SIGPIPE ends the program",
+         .arguments = Arrives + "--csv trace.csv",
+         .stdoutTo = "| true",
+         .status = 128 + SIGPIPE,
+         .after = {{"trace.csv", "csv"}}},
+        {.name = "a folder moved during the run gets the file in its new place",
+         .prepare = [](const fs::path& work) { fs::create_directory(work / "data"); },
+         .arguments = Moved + "--csv data/trace.csv",
+         .before =
+             "(until ls data/*.partial; do sleep 0.01; done; mv data moved) >/dev/null 2>&1 &",
+         .status = 0,
+         .after = {{"moved", "dir"}, {"moved/trace.csv", "csv"}}},
+        {.name = "a closed stdout loses the report, the CSV stays whole",
+         .arguments = Arrives + "--csv trace.csv",
+         .stdoutTo = ">&-",
+         .status = 1,
+         .message = "cannot write the report",
+         .after = {{"trace.csv", "csv"}}},
+        {.name = "the report into a full device",
+         .arguments = Arrives,
+         .stdoutTo = ">/dev/full",
+         .status = 1,
+         .message = "cannot write the report: No space left on device"},
+        {.name = "the JSON report into a full device",
+         .arguments = Arrives + "--json",
+         .stdoutTo = ">/dev/full",
+         .status = 1,
+         .message = "cannot write the report: No space left on device"},
+        {.name = "the report into a closed stdout",
+         .arguments = Arrives,
+         .stdoutTo = ">&-",
+         .status = 1,
+         .message = "cannot write the report"},
+        {.name = "the help into a full device",
+         .arguments = "--help",
+         .stdoutTo = ">/dev/full",
+         .status = 1,
+         .message = "No space left on device"},
     };
 }
 
 TEST_F(RunTool, OutputTargets) {
     for (const TargetCase& c : TargetCases()) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.name);
         fs::remove_all(work_);
         fs::create_directory(work_);
         if (c.prepare) {

@@ -11,10 +11,8 @@ here=$(cd "$(dirname "$0")/../e2e" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/downhill-xvfb.XXXXXX")
 artifacts=$work
 POLL_INTERVAL=0.1
-fail() {
-  echo "FAIL: $*" >&2
+on_failure() {
   [ ! -f "$artifacts/xvfb.log" ] || cat "$artifacts/xvfb.log" >&2
-  exit 1
 }
 # shellcheck source=../e2e/x-session.sh
 source "$here/x-session.sh"

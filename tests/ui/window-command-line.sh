@@ -5,11 +5,10 @@
 #   window-command-line.sh DOWNHILL VERSION
 set -uo pipefail
 downhill=$1 version=$2
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# Every check runs; the script ends failed if any failed.
+keep_going=1
+# shellcheck source=../support/fail.sh
+source "$(dirname "$0")/../support/fail.sh"
 headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
 
 for option in --version -v; do
