@@ -1,4 +1,3 @@
-#include "simulation/RunRecording.h"
+#include "simulation/LatestRun.h"
 
-// The rows of the run started last, for "Messwerte speichern".
 RunRecording LatestRun;

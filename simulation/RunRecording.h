@@ -46,7 +46,3 @@ private:
     bool latestInProgress_ = false;
     std::vector<TraceRow> rows_;
 };
-
-// The window's recording, defined with the window (simulation/LatestRun.cpp):
-// downhill-run writes its rows as they come and keeps none.
-extern RunRecording LatestRun;

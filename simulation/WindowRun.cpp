@@ -5,6 +5,7 @@
 #include "platform/PresentationPacer.h"
 #include "scene/FrameBuffers.h"
 #include "scene/SceneDrawing.h"
+#include "simulation/LatestRun.h"
 #include "simulation/SimulationState.h"
 #include "simulation/WindowReadouts.h"
 #include "ui/Unit1.h"

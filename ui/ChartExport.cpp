@@ -5,7 +5,7 @@
 
 #include "platform/DialogWindow.h"
 #include "platform/PaintBox.h"
-#include "simulation/RunRecording.h"
+#include "simulation/LatestRun.h"
 #include "simulation/TraceRows.h"
 #include "ui/RealTimePace.h"
 #include "ui/SaveFileDialog.h"

@@ -1,9 +1,9 @@
 #include "ui/SpokenPictures.h"
 
 #include "platform/Accessibility.h"
+#include "simulation/LatestRun.h"
 #include "simulation/NumberFormat.h"
 #include "simulation/RunLoop.h"
-#include "simulation/RunRecording.h"
 #include "simulation/SimulationState.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/Unit1.h"

@@ -2,7 +2,7 @@
 // clipboard and to a PNG file, the latest run's rows to a CSV file that reads
 // exactly as downhill-run's.
 
-#include "simulation/RunRecording.h"
+#include "simulation/LatestRun.h"
 #include "simulation/TraceRows.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/RunningWindow.h"

@@ -5,7 +5,7 @@
 // once they are closed.
 
 #include "platform/Application.h"
-#include "simulation/RunRecording.h"
+#include "simulation/LatestRun.h"
 #include "tests/support/RunningWindow.h"
 #include "ui/FittedWindow.h"
 #include "ui/QtTranslations.h"

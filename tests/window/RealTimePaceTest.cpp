@@ -3,7 +3,7 @@
 // Timings are checked with bounds far wider than a frame, wide enough for a
 // loaded machine, but narrow enough to tell a paced run from one that is not.
 
-#include "simulation/RunRecording.h"
+#include "simulation/LatestRun.h"
 #include "simulation/TraceRows.h"
 #include "tests/support/RunningWindow.h"
 

@@ -3,7 +3,7 @@
 // held against a recording of them, show that no change of the loop or of the
 // drawing moved, added or dropped a frame.
 
-#include "simulation/RunRecording.h"
+#include "simulation/LatestRun.h"
 #include "simulation/TraceRows.h"
 #include "tests/support/RunningWindow.h"
 

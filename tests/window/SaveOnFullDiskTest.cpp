@@ -3,7 +3,7 @@
 // nothing may be left beside it, and a message box names the file and the
 // cause in German. Mounting needs root (as in CI); elsewhere the test skips.
 
-#include "simulation/RunRecording.h"
+#include "simulation/LatestRun.h"
 #include "tests/support/RunningWindow.h"
 #include "ui/SaveFileDialog.h"
 
