@@ -98,20 +98,19 @@ struct KernelTimes {
 
 inline KernelTimes TimeKernels(const TSimulationState& car, std::int64_t steps,
                                const TSimulationState& reached) {
+    // Each kernel starts from a copy the compiler cannot see through.
+    const auto timed = [&](auto kernel, TSimulationState& end) {
+        return bench::CpuSecondsOf([&] {
+            TSimulationState start = car;
+            benchmark::DoNotOptimize(start);
+            end = kernel(start, steps);
+            benchmark::DoNotOptimize(end);
+        });
+    };
     TSimulationState plainEnd;
-    const double plainSeconds = bench::CpuSecondsOf([&] {
-        TSimulationState start = car;
-        benchmark::DoNotOptimize(start);
-        plainEnd = PlainKernel(start, steps);
-        benchmark::DoNotOptimize(plainEnd);
-    });
+    const double plainSeconds = timed(PlainKernel, plainEnd);
     TSimulationState limitEnd;
-    const double limitSeconds = bench::CpuSecondsOf([&] {
-        TSimulationState start = car;
-        benchmark::DoNotOptimize(start);
-        limitEnd = LimitKernel(start, steps);
-        benchmark::DoNotOptimize(limitEnd);
-    });
+    const double limitSeconds = timed(LimitKernel, limitEnd);
     return {plainSeconds, limitSeconds,
             SameMotion(reached, plainEnd) && SameMotion(reached, limitEnd)};
 }
