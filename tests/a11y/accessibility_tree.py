@@ -87,6 +87,10 @@ try:
                            stderr=subprocess.STDOUT)
 
     def find_app():
+        if app.poll() is not None:
+            with open(os.path.join(artifacts, "downhill.log")) as log:
+                raise SystemExit(f"downhill ended (status {app.returncode}) before it "
+                                 f"appeared on the accessibility bus:\n{log.read()}")
         desktop = pyatspi.Registry.getDesktop(0)
         for index in range(desktop.childCount):
             child = desktop.getChildAtIndex(index)

@@ -50,10 +50,14 @@ require_tools() {
 # the server accepts connections (it writes the number only then). A script
 # may start one server after another, each after stop_xvfb; the log,
 # $artifacts/xvfb.log, is the latest server's.
+# -noreset: by default the server resets whenever its last client leaves, and
+# refuses connections while it does; a short-lived client (the accessibility
+# bus launcher, xdotool) leaving just before the program connects would then
+# keep the program from starting.
 start_xvfb() {
   local size=${1:-1280x1024} display_file="$work/display" deadline=$((SECONDS + 30))
   rm -f "$display_file"
-  Xvfb -displayfd 5 -screen 0 "${size}x24" -dpi 96 -nolisten tcp \
+  Xvfb -displayfd 5 -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset \
     5>"$display_file" >"$artifacts/xvfb.log" 2>&1 &
   xvfb_pid=$!
   until [ -s "$display_file" ]; do
