@@ -24,6 +24,12 @@ namespace {
 constexpr std::int64_t StepsBetweenClockChecks = 4096;
 constexpr qint64 MaxMillisecondsWithoutPump = 15;
 
+// Under "Echtzeit", how far a run may fall behind the wall clock and still
+// catch up. Further behind, it was held up (a dialog or menu opened from a
+// handler, the program stopped by the system) and goes on from where it was,
+// as after a pause, instead of racing through the time it lost.
+constexpr double MaxCatchUpNanoseconds = 250e6;
+
 } // namespace
 
 WindowRun::WindowRun(TForm1& form)
@@ -122,6 +128,10 @@ void WindowRun::WaitForWallClock(std::uint64_t runsBegunBefore) {
         }
         const double ahead =
             (s.Elapsed - anchorElapsed_) * 1e9 - double(clock_.nsecsElapsed() - anchorNanoseconds_);
+        if (ahead < -MaxCatchUpNanoseconds) {
+            AnchorClock();
+            break;
+        }
         if (!(ahead > 0)) {
             break;
         }

@@ -48,7 +48,8 @@ private:
     // `paced`, until the wall clock has caught up with Elapsed).
     void Pump(bool paced);
     // Waits, handling events, until the wall clock reaches the run's Elapsed,
-    // or the run is stopped or paused or another run began meanwhile.
+    // or the run is stopped or paused or another run began meanwhile. A run
+    // held up far behind the clock is anchored anew instead.
     void WaitForWallClock(std::uint64_t runsBegunBefore);
     // From now on the wall clock and Elapsed advance together.
     void AnchorClock();
@@ -64,7 +65,8 @@ private:
     // pump can move the state.
     RunRecording::RunId recording_;
     // Under "Echtzeit": the wall-clock time (on `clock_`) at which Elapsed
-    // was `anchorElapsed_`; pauses push it on by their length.
+    // was `anchorElapsed_`; pauses push it on by their length, hold-ups
+    // anchor it anew.
     bool paced_ = false;
     QElapsedTimer clock_;
     qint64 anchorNanoseconds_ = 0;

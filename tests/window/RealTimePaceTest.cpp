@@ -8,6 +8,7 @@
 #include "tests/support/RunningWindow.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -118,6 +119,37 @@ TEST_F(RealTimePace, RunKeepsToTheWallClockLessItsPausesAndWaitsIdle) {
     const QByteArray whole = file.readAll();
     EXPECT_GT(rowsSoFar.size(), 200U);
     EXPECT_TRUE(whole.startsWith(QByteArray::fromStdString(rowsSoFar)));
+}
+
+// A dialog opened during the run (a save, say) holds the run while it is
+// open; afterwards the car goes on from where it stood, not in a rush through
+// the seconds the dialog took.
+TEST_F(RealTimePace, ADialogHoldsTheRunLikeAPause) {
+    PressCtrlE();
+    constexpr int DialogMilliseconds = 2000;
+    double wallAtDialog = 0;
+    double elapsedAtDialog = 0;
+    double wallLater = 0;
+    double elapsedLater = 0;
+    After(1000, [&] {
+        wallAtDialog = Seconds();
+        elapsedAtDialog = SimulationState.Elapsed;
+        QDialog dialog(window.get());
+        QTimer::singleShot(DialogMilliseconds, &dialog, &QDialog::accept);
+        dialog.exec();
+        After(1000, [&] {
+            wallLater = Seconds();
+            elapsedLater = SimulationState.Elapsed;
+            window->Button6->click();
+        });
+    });
+    wall.start();
+    Start();
+    EXPECT_GT(elapsedAtDialog, 0.0);
+    EXPECT_GT(elapsedLater, elapsedAtDialog);
+    EXPECT_LT(elapsedLater - elapsedAtDialog,
+              wallLater - wallAtDialog - DialogMilliseconds / 1e3 + 0.7)
+        << "the run made up for the time the dialog was open";
 }
 
 TEST_F(RealTimePace, StartDuringAPacedRunRunsOnItsOwnClock) {
