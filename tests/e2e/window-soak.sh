@@ -4,8 +4,9 @@
 # random intervals, many of them during runs, with thousands of nested "Start"s
 # at the beginning. Along the way it checks that the program stays alive and
 # answers (the info sheet opens and closes within a deadline), and that it uses
-# next to no processor time while idle or paused. It ends with "ENDE" or the
-# close box during a run and requires exit status 0 and no sanitizer report.
+# next to no processor time while idle or paused, once its work is done. It
+# ends with "ENDE" or the close box during a run and requires exit status 0 and
+# no sanitizer report.
 #
 # The random keys can themselves end the program legitimately: arrow keys move
 # the focus between buttons, onto "ENDE" too, and Space presses the focused
@@ -78,6 +79,7 @@ readonly FOCUS_KEYS=(Tab shift+Tab Left Right Up Down Escape)
 
 readonly RESPONSE_DEADLINE=60  # seconds for a click to show, even under sanitizers
 readonly MAX_IDLE_CPU_PERCENT=10
+readonly QUIET_DEADLINE=30
 readonly POLL_INTERVAL=0.2
 # Screenshots are of the window alone and the mouse moves relative to it, so
 # window coordinates need no offset, whatever frame the window manager adds.
@@ -240,17 +242,23 @@ settle() {
   fi
 }
 
-# expect_quiet WHAT: the program uses at most MAX_IDLE_CPU_PERCENT of one
-# processor over three seconds.
+# expect_quiet WHAT: within QUIET_DEADLINE seconds the program comes to use at
+# most MAX_IDLE_CPU_PERCENT of one processor over three seconds. A still screen
+# does not mean the work is done: ending hundreds of nested runs at once, say,
+# goes on for a moment under the sanitizers without changing a pixel. A program
+# that spins never gets there.
 expect_quiet() {
-  local before after ticks_per_second percent
+  local before after ticks_per_second percent deadline=$((SECONDS + QUIET_DEADLINE))
   ticks_per_second=$(getconf CLK_TCK)
-  before=$(cpu_ticks)
-  sleep 3
-  after=$(cpu_ticks)
-  percent=$(( (after - before) * 100 / (3 * ticks_per_second) ))
-  echo "processor use while $1: ${percent} %"
-  [ "$percent" -le "$MAX_IDLE_CPU_PERCENT" ] || fail "spins while $1: ${percent} % of a processor"
+  while true; do
+    before=$(cpu_ticks)
+    sleep 3
+    after=$(cpu_ticks)
+    percent=$(( (after - before) * 100 / (3 * ticks_per_second) ))
+    echo "processor use while $1: ${percent} %"
+    [ "$percent" -gt "$MAX_IDLE_CPU_PERCENT" ] || return 0
+    [ $SECONDS -lt $deadline ] || fail "spins while $1: ${percent} % of a processor"
+  done
 }
 
 # One random input: a click on a control, perhaps followed by keys to it, or
