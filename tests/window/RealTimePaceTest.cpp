@@ -131,6 +131,7 @@ TEST_F(RealTimePace, ADialogHoldsTheRunLikeAPause) {
     double elapsedAtDialog = 0;
     double wallLater = 0;
     double elapsedLater = 0;
+    QString timeShownLater;
     After(1000, [&] {
         wallAtDialog = Seconds();
         elapsedAtDialog = SimulationState.Elapsed;
@@ -140,6 +141,7 @@ TEST_F(RealTimePace, ADialogHoldsTheRunLikeAPause) {
         After(1000, [&] {
             wallLater = Seconds();
             elapsedLater = SimulationState.Elapsed;
+            timeShownLater = window->Edit2->text();
             window->Button6->click();
         });
     });
@@ -147,9 +149,16 @@ TEST_F(RealTimePace, ADialogHoldsTheRunLikeAPause) {
     Start();
     EXPECT_GT(elapsedAtDialog, 0.0);
     EXPECT_GT(elapsedLater, elapsedAtDialog);
-    EXPECT_LT(elapsedLater - elapsedAtDialog,
-              wallLater - wallAtDialog - DialogMilliseconds / 1e3 + 0.7)
+    const double openClock = wallLater - wallAtDialog - DialogMilliseconds / 1e3;
+    EXPECT_LT(elapsedLater - elapsedAtDialog, openClock + 0.7)
         << "the run made up for the time the dialog was open";
+    // What the pupil reads: the time read-out ("2,9 s") did not leap either.
+    bool isNumber = false;
+    const double timeShown = timeShownLater.section(QLatin1Char(' '), 0, 0)
+                                 .replace(QLatin1Char(','), QLatin1Char('.'))
+                                 .toDouble(&isNumber);
+    ASSERT_TRUE(isNumber) << timeShownLater.toStdString();
+    EXPECT_LT(timeShown - elapsedAtDialog, openClock + 0.75) << timeShownLater.toStdString();
 }
 
 TEST_F(RealTimePace, StartDuringAPacedRunRunsOnItsOwnClock) {
