@@ -1,0 +1,30 @@
+# Cross-building for 64-bit Windows with Debian's mingw-w64 (GCC, POSIX
+# threads): cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake ...
+#
+# GCC on purpose: the descent's exactness rests on GCC's 80-bit long double,
+# which MSVC does not have (its long double is a 64-bit double).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(DOWNHILL_MINGW_PREFIX x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${DOWNHILL_MINGW_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${DOWNHILL_MINGW_PREFIX}-g++-posix)
+set(CMAKE_RC_COMPILER ${DOWNHILL_MINGW_PREFIX}-windres)
+
+# Only the target's own files are searched for libraries and headers; the
+# host's /usr/include must never reach a Windows build. Programs (moc, uic,
+# the Qt host tools) still come from the host.
+set(CMAKE_FIND_ROOT_PATH /usr/${DOWNHILL_MINGW_PREFIX})
+if(DEFINED ENV{DOWNHILL_WINDOWS_QT})
+  list(APPEND CMAKE_FIND_ROOT_PATH $ENV{DOWNHILL_WINDOWS_QT})
+endif()
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Under Wine, tests run through the emulator CTest is told of here.
+find_program(DOWNHILL_WINE NAMES wine wine64)
+if(DOWNHILL_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${DOWNHILL_WINE})
+endif()
