@@ -13,7 +13,7 @@ packages=(
   xvfb xdotool x11-apps imagemagick
   openbox x11-utils
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi
-  dpkg-dev desktop-file-utils appstream man-db
+  dpkg-dev desktop-file-utils appstream man-db lintian
   clang-format python3
   "$@"
 )
