@@ -64,6 +64,18 @@ lintian --info --pedantic "$deb" 2>/dev/null | grep '^I: ' || echo "  (none)"
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 
+# Built with Debian's hardening: position-independent, relocations read-only
+# and bound at start, the stack protected. (Fortified libc functions show only
+# where a call's buffer size is known; the window has no such call.)
+for program in downhill downhill-run; do
+  binary=$root/usr/bin/$program
+  readelf -d "$binary" | grep -q 'FLAGS_1.*NOW.*PIE' || fail "$program: not PIE with bindnow"
+  readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program: no RELRO"
+  nm -D "$binary" | grep -q ' U __stack_chk_fail@' || fail "$program: no stack protector"
+done
+nm -D "$root/usr/bin/downhill-run" | grep -q ' U __[a-z]*printf_chk@' ||
+  fail "downhill-run: its formatted output is not fortified"
+
 # Validators: any remark at all counts, hints included.
 output=$(desktop-file-validate "$root/usr/share/applications/downhill.desktop" 2>&1) ||
   fail "desktop-file-validate failed"
