@@ -1,7 +1,7 @@
 # Shared by the scripts that drive the real window on a private X server
-# (window-e2e.sh, window-soak.sh, small-screen-e2e.sh, accessibility-tree.sh)
-# and by tests/screens/on-xvfb.sh. Sourced, not run. The caller sets `app`,
-# `artifacts`, `here` (this folder), `work` (a scratch folder) and
+# (window-e2e.sh, window-soak.sh, small-screen-e2e.sh, start-repeatedly.sh,
+# accessibility-tree.sh) and by tests/screens/on-xvfb.sh. Sourced, not run.
+# The caller sets `app`, `artifacts`, `here` (this folder), `work` (a scratch folder) and
 # POLL_INTERVAL, and defines take_screenshot(), which writes $shot; fail()
 # comes from tests/support/fail.sh, sourced here (the caller's on_failure and
 # failure_context add what a failure should show).
