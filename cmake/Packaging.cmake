@@ -14,15 +14,22 @@ set(DOWNHILL_APP_ID "org.example.downhill" CACHE STRING "AppStream component id"
 # SPDX identifier of the licence the package declares.
 set(DOWNHILL_LICENSE "GPL-3.0-or-later" CACHE STRING "Licence of the project (SPDX)")
 
+# Who answers for the package (its Maintainer field, the changelog and the
+# copyright file): the project's own address, no person's.
+set(DOWNHILL_MAINTAINER "downhill developers <maintainers@users.noreply.c-seed-1ca70df7.example>"
+    CACHE STRING "Name and e-mail address of the package's maintainer")
+
 set(CPACK_PACKAGE_NAME downhill)
 set(CPACK_PACKAGE_VENDOR "downhill developers")
-set(CPACK_PACKAGE_CONTACT "downhill developers")
+set(CPACK_PACKAGE_CONTACT "${DOWNHILL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching simulation: a car without an engine rolls down a road")
+# Lines of at most 79 characters: Debian's tools show them as they are.
 set(CPACK_PACKAGE_DESCRIPTION "\
-A car without an engine rolls down a straight road of adjustable gradient; air drag and
-rolling friction can be switched on and tuned. The window animates the car and traces
-its speed over time; captions are German. downhill-run computes the same descent
-without a window and prints the result as text, JSON or a CSV trace.")
+A car without an engine rolls down a straight road of adjustable gradient;
+air drag and rolling friction can be switched on and tuned. The window
+animates the car and traces its speed over time; captions are German.
+downhill-run computes the same descent without a window and prints the
+result as text, JSON or a CSV trace.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

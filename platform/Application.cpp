@@ -5,14 +5,27 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTextDocument>
 #include <exception>
 #include <utility>
 
 namespace {
 
-void ShowInMessageBox(const QString& message) {
+// Says in the program's language what happened and that the program goes on;
+// the exception's own text, often a bare type name such as "std::bad_alloc",
+// follows below as a technical detail, shown as it is (never as markup).
+void ShowInMessageBox(const QString& technicalText) {
     const QPointer<QWidget> window = WindowForDialogs();
-    QMessageBox::critical(window, QApplication::applicationDisplayName(), message);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Unerwarteter Fehler"),
+                    QStringLiteral("Bei der letzten Aktion ist ein unerwarteter Fehler "
+                                   "aufgetreten. Sie wurde abgebrochen; das Programm läuft "
+                                   "weiter."),
+                    QMessageBox::Ok, window);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(
+        Qt::convertFromPlainText(QStringLiteral("Technische Angabe: ") + technicalText));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
     ReactivateAfterDialog(window);
 }
 

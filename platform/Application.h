@@ -6,9 +6,11 @@
 
 // The application object. It keeps an exception thrown by an event handler
 // from ending the program: the exception's message is reported and event
-// dispatch goes on. The form's handlers are run through RunHandler (see
+// dispatch goes on. Two places catch, each for its own kind of handler: the
+// form's handlers, which signals reach, run through RunHandler (see
 // GuardedHandlers.h), which catches right around the handler; notify() catches
-// what else escapes an event's delivery.
+// what the program's own event functions throw (a widget's paint, key or timer
+// event, an event posted to an object), which no signal guard sees.
 class Application : public QApplication {
     Q_OBJECT
 

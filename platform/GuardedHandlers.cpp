@@ -1,45 +1,60 @@
 #include "platform/GuardedHandlers.h"
 
 #include "platform/Application.h"
+#include "platform/UpDown.h"
 
 #include <QMetaMethod>
 #include <QObject>
+#include <QtGlobal>
 #include <vector>
 
 namespace {
 
-// Stands between one signal and one handler. It has no slot of its own that
-// moc would know: the signal is connected to the index just past its class's
-// methods, and qt_metacall() forwards that call, with the signal's arguments
-// unchanged, to the handler's slot on the form. So the only frames between the
-// catch and the handler are the form's own (moc's dispatch of its slots).
+// Stands between one signal and one handler: the signal reaches one of its
+// Run slots, which calls the handler on the form (QMetaMethod::invoke, a
+// direct call) with the signal's arguments, inside Application::RunHandler.
+// There is one Run slot for each list of parameters the form's handlers take.
 class HandlerGuard : public QObject {
+    Q_OBJECT
+
 public:
     // Owned by the control whose event it passes on, so the form's own list of
     // children stays as the form description made it.
     HandlerGuard(QObject& sender, QObject& form, const QMetaMethod& handler)
-        : QObject(&sender), form_(form), handlerIndex_(handler.methodIndex()) {
+        : QObject(&sender), form_(form), handler_(handler) {
         setObjectName(QString::fromLatin1(handler.methodSignature()));
     }
 
-    static int ForwardingIndex() { return QObject::staticMetaObject.methodCount(); }
-
-    int qt_metacall(QMetaObject::Call call, int id, void** arguments) override {
-        id = QObject::qt_metacall(call, id, arguments);
-        if (id < 0 || call != QMetaObject::InvokeMetaMethod) {
-            return id;
+    // The Run slot that takes the handler's parameters.
+    QMetaMethod Entry() const {
+        const QByteArray signature = "Run(" + handler_.parameterTypes().join(',') + ')';
+        const int index = metaObject()->indexOfSlot(signature.constData());
+        if (index < 0) {
+            qFatal("GuardFormHandlers: no guard for a handler taking (%s): %s",
+                   handler_.parameterTypes().join(',').constData(),
+                   handler_.methodSignature().constData());
         }
-        if (id == 0) {
-            Application::RunHandler([&] {
-                form_.qt_metacall(QMetaObject::InvokeMetaMethod, handlerIndex_, arguments);
-            });
-        }
-        return id - 1;
+        return metaObject()->method(index);
     }
 
+public slots:
+    void Run() { Call(); }
+    void Run(int value) { Call(Q_ARG(int, value)); }
+    void Run(bool value) { Call(Q_ARG(bool, value)); }
+    void Run(UpDownButton button) { Call(Q_ARG(UpDownButton, button)); }
+
 private:
+    template <class... Arguments> void Call(Arguments... arguments) {
+        Application::RunHandler([&] {
+            if (!handler_.invoke(&form_, Qt::DirectConnection, arguments...)) {
+                qFatal("GuardFormHandlers: could not call %s",
+                       handler_.methodSignature().constData());
+            }
+        });
+    }
+
     QObject& form_;
-    int handlerIndex_;
+    QMetaMethod handler_;
 };
 
 std::vector<QMetaMethod> SignalsOf(const QObject& object) {
@@ -71,11 +86,12 @@ void GuardFormHandlers(QObject& form) {
                 // True only where setupUi() connected the two.
                 if (QMetaObject::checkConnectArgs(signal, handler) &&
                     QObject::disconnect(sender, signal, &form, handler)) {
-                    QMetaObject::connect(sender, signal.methodIndex(),
-                                         new HandlerGuard(*sender, form, handler),
-                                         HandlerGuard::ForwardingIndex());
+                    auto* guard = new HandlerGuard(*sender, form, handler);
+                    QObject::connect(sender, signal, guard, guard->Entry());
                 }
             }
         }
     }
 }
+
+#include "GuardedHandlers.moc"

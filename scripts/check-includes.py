@@ -7,11 +7,17 @@ Every source file of the program belongs to one library or program, as the
 CMakeLists.txt files say (a header not named there goes with the .cpp file of
 its name). What each may include:
 
-  core          (downhill_core)      only the core; no Qt
+  core          (downhill_core)      only the core and the C++ standard
+                                     library without its I/O: no Qt, no
+                                     streams or files, no system headers
   command line  (downhill-run)       the core and itself; no Qt
   platform      (downhill_platform)  only itself and Qt
   assets        (downhill_assets)    only itself and Qt
   window        (downhill_window, downhill)   anything
+  tool          (make-assets)        the core, platform, assets, itself, Qt
+
+Qt headers are known by their names: <QString>, <QtCore/...> and the
+lower-case <qstring.h> alike.
 
 The files of a subsystem folder (simulation/, scene/, chart/) are split
 between the core and the window, so the rule goes by library, not by folder.
@@ -46,6 +52,36 @@ MAY_INCLUDE = {
     "window": ({"core", "platform", "assets", "window"}, True),
     "tool": ({"core", "platform", "assets", "tool"}, True),
 }
+
+# The C++ standard library's headers (C++20, with the C library's <c...>
+# forms). The core may include these and nothing else from outside itself,
+# except the ones in CORE_FORBIDDEN_STANDARD.
+STANDARD_HEADERS = set("""
+    algorithm any array atomic barrier bit bitset cassert cctype cerrno cfenv
+    cfloat charconv chrono cinttypes climits clocale cmath codecvt compare
+    complex concepts condition_variable coroutine csetjmp csignal cstdarg
+    cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype deque
+    exception execution expected filesystem format forward_list fstream
+    functional future initializer_list iomanip ios iosfwd iostream istream
+    iterator latch limits list locale map memory memory_resource mutex new
+    numbers numeric optional ostream print queue random ranges ratio regex
+    scoped_allocator semaphore set shared_mutex source_location span
+    spanstream sstream stack stacktrace stdexcept stop_token streambuf string
+    string_view strstream syncstream system_error thread tuple type_traits
+    typeindex typeinfo unordered_map unordered_set utility valarray variant
+    vector version
+""".split())
+
+# I/O: files, consoles, streams, and the locale of the process (the core
+# formats numbers with the separator it is given).
+CORE_FORBIDDEN_STANDARD = {
+    "cstdio", "filesystem", "fstream", "iomanip", "ios", "iosfwd", "iostream",
+    "istream", "ostream", "print", "spanstream", "sstream", "streambuf",
+    "strstream", "syncstream", "clocale", "locale", "codecvt",
+}
+
+# <QString>, <QtCore/QString>, <QtCore>, <qstring.h>, <QtCore/qstring.h>.
+QT_HEADER = re.compile(r"(Qt\w*/)?(Q\w*|q\w+\.h)$|Qt\w*/")
 
 # Folders whose every source file must belong to a library or program.
 PRODUCT_FOLDERS = ["simulation", "scene", "chart", "platform", "ui", "assets", "tools"]
@@ -148,8 +184,13 @@ def main():
         allowed, qt_allowed = MAY_INCLUDE[layer]
         for kind, name in INCLUDE.findall((root / source).read_text()):
             if kind == "<":
-                if not qt_allowed and re.match(r"Q[A-Za-z]*$|Qt", name):
+                if not qt_allowed and QT_HEADER.match(name):
                     problems.append(f"{source} ({layer}): includes Qt <{name}>")
+                elif layer == "core" and name not in STANDARD_HEADERS:
+                    problems.append(f"{source} ({layer}): includes <{name}>, "
+                                    "which is not of the C++ standard library")
+                elif layer == "core" and name in CORE_FORBIDDEN_STANDARD:
+                    problems.append(f"{source} ({layer}): includes <{name}>, which does I/O")
                 continue
             included = resolve(root, source, name)
             if included is None:

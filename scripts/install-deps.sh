@@ -13,7 +13,7 @@ packages=(
   xvfb xdotool x11-apps imagemagick
   openbox x11-utils
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi
-  dpkg-dev desktop-file-utils appstream man-db
+  dpkg-dev desktop-file-utils appstream man-db lintian
   clang-format python3
   "$@"
 )
@@ -30,10 +30,7 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 echo "Installing: ${missing[*]}"
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-  sudo_cmd=(sudo)
-fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# shellcheck source=apt-waiting.sh
+source "$(dirname "$0")/apt-waiting.sh"
+apt_waiting update -qq
+apt_waiting install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,9 +1,10 @@
 #include "simulation/NumberFormat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -22,18 +23,26 @@ struct Decimal {
 };
 
 Decimal ToDecimal(Extended magnitude) {
-    // %Le rounds correctly to the nearest in the C library.
+    // Correctly rounded to the nearest, as "%.17Le" would print it:
+    // d.ddddddddddddddddde[+-]XX.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", SignificantDigits - 1,
-                  static_cast<long double>(magnitude));
+    const std::to_chars_result written =
+        std::to_chars(std::begin(buffer), std::end(buffer), static_cast<long double>(magnitude),
+                      std::chars_format::scientific, SignificantDigits - 1);
     Decimal d;
     const char* p = buffer;
-    for (; *p != 'e'; ++p) {
+    for (; p != written.ptr && *p != 'e'; ++p) {
         if (*p >= '0' && *p <= '9') {
             d.digits.push_back(*p);
         }
     }
-    d.exponent = std::atoi(p + 1) + 1;
+    int exponent = 0;
+    if (p != written.ptr) {
+        // from_chars takes no plus sign.
+        const char* digits = p + 1 + (p[1] == '+' ? 1 : 0);
+        std::from_chars(digits, written.ptr, exponent);
+    }
+    d.exponent = exponent + 1;
     if (d.IsZero()) {
         d.exponent = 1;
     }

@@ -95,11 +95,6 @@ settled_window() {
   [ "$client_w" -lt "$LAYOUT_W" ] || [ "$client_h" -lt "$LAYOUT_H" ]
 }
 
-# openbox runs and has announced itself on the root window.
-wm_ready() {
-  kill -0 "$1" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
-}
-
 # The process has used no processor time for a second: a run has ended.
 app_idle() {
   local before after
@@ -201,20 +196,8 @@ run_case() {
 
   sed "/<margins>/,/<\/margins>/ s|<bottom>[0-9]*</bottom>|<bottom>$strip</bottom>|" \
     /etc/xdg/openbox/rc.xml >"$work/rc.xml"
-  # openbox gives up when it cannot take over the screen at once (a new X
-  # server on a display number just freed); it is started again then.
-  local wm_pid="" attempt
-  for attempt in 1 2 3; do
-    openbox --config-file "$work/rc.xml" >>"$artifacts/openbox.log" 2>&1 &
-    wm_pid=$!
-    pids+=("$wm_pid")
-    if wait_for 20 wm_ready "$wm_pid"; then
-      break
-    fi
-    kill "$wm_pid" 2>/dev/null || true
-    wm_pid=""
-  done
-  [ -n "$wm_pid" ] || fail "openbox did not take over the screen"
+  start_window_manager "$work/rc.xml"
+  pids+=("$wm_pid")
 
   mkdir -p -m 700 "$work/runtime"
   rm -rf "$work/home"

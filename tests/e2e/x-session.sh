@@ -1,7 +1,7 @@
 # Shared by the scripts that drive the real window on a private X server
-# (window-e2e.sh, window-soak.sh, small-screen-e2e.sh, accessibility-tree.sh)
-# and by tests/screens/on-xvfb.sh. Sourced, not run. The caller sets `app`,
-# `artifacts`, `here` (this folder), `work` (a scratch folder) and
+# (window-e2e.sh, window-soak.sh, small-screen-e2e.sh, start-repeatedly.sh,
+# accessibility-tree.sh) and by tests/screens/on-xvfb.sh. Sourced, not run.
+# The caller sets `app`, `artifacts`, `here` (this folder), `work` (a scratch folder) and
 # POLL_INTERVAL, and defines take_screenshot(), which writes $shot; fail()
 # comes from tests/support/fail.sh, sourced here (the caller's on_failure and
 # failure_context add what a failure should show).
@@ -79,9 +79,40 @@ stop_xvfb() {
   xvfb_pid=""
 }
 
+# True once openbox ($wm_pid) runs and has announced itself on the root window,
+# that is, has taken over the screen.
+window_manager_ready() {
+  kill -0 "$wm_pid" 2>/dev/null &&
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
+# start_window_manager [CONFIG_FILE]: starts openbox (with that rc.xml if
+# given) and returns once it has taken over the screen. A window mapped before
+# that may be left unmapped for good, so nothing may start before. openbox
+# gives up when it cannot take over the screen at once (a new X server on a
+# display number just freed); it is started again then, up to three times.
 start_window_manager() {
-  openbox --sm-disable >"$artifacts/openbox.log" 2>&1 &
-  wm_pid=$!
+  local attempt deadline options=(--sm-disable)
+  [ $# -eq 0 ] || options+=(--config-file "$1")
+  for attempt in 1 2 3; do
+    openbox "${options[@]}" >>"$artifacts/openbox.log" 2>&1 &
+    wm_pid=$!
+    deadline=$((SECONDS + 20))
+    until window_manager_ready; do
+      if ! kill -0 "$wm_pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+        wm_pid=""
+        echo "openbox did not take over the screen (attempt $attempt); see $artifacts/openbox.log"
+        break
+      fi
+      sleep "$POLL_INTERVAL"
+    done
+    if [ -n "$wm_pid" ]; then
+      return 0
+    fi
+  done
+  fail "openbox did not take over the screen in three attempts; see $artifacts/openbox.log"
 }
 
 # Starts the program on the X server, in a German locale where one is

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the build tree, as a packager would, and checks
-# what it holds and declares, that its desktop files pass the freedesktop
-# validators, that its man pages format cleanly, and that the programs in it
-# answer --version with the project's version.
+# what it holds and declares, that lintian finds nothing to complain about,
+# that its desktop files pass the freedesktop validators, that its man pages
+# format cleanly, and that the programs in it answer --version with the
+# project's version.
 #   check-package.sh BUILD_DIR WORK_DIR VERSION APP_ID
 set -euo pipefail
 build=$1 work=$2 version=$3 app_id=$4
@@ -24,6 +25,8 @@ expected=$(sort <<LIST
 ./usr/bin/downhill
 ./usr/bin/downhill-run
 ./usr/share/applications/downhill.desktop
+./usr/share/doc/downhill/changelog.gz
+./usr/share/doc/downhill/copyright
 ./usr/share/icons/hicolor/scalable/apps/downhill.svg
 ./usr/share/man/man1/downhill-run.1.gz
 ./usr/share/man/man1/downhill.1.gz
@@ -48,10 +51,30 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-transl
 done
 grep -q '(>= ' <<<"$depends" || fail "Depends carries no versions, so it was not computed: $depends"
 # CMake takes ";" for a list separator; the description keeps it as text.
-grep -qF "adjustable gradient; air drag" <<<"$info" || fail "description mangled: $info"
+grep -qF "of adjustable gradient;" <<<"$info" || fail "description mangled: $info"
+
+# What Debian's own checker says of it, at every level but the informational
+# one (docs/packaging.md says which of those remain, and why).
+if ! lintian_output=$(lintian --pedantic --fail-on error,warning,pedantic "$deb" 2>&1); then
+  fail "lintian: $lintian_output"
+fi
+echo "lintian, informational tags:"
+lintian --info --pedantic "$deb" 2>/dev/null | grep '^I: ' || echo "  (none)"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+
+# Built with Debian's hardening: position-independent, relocations read-only
+# and bound at start, the stack protected. (Fortified libc functions show only
+# where a call's buffer size is known; the window has no such call.)
+for program in downhill downhill-run; do
+  binary=$root/usr/bin/$program
+  readelf -d "$binary" | grep -q 'FLAGS_1.*NOW.*PIE' || fail "$program: not PIE with bindnow"
+  readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program: no RELRO"
+  nm -D "$binary" | grep -q ' U __stack_chk_fail@' || fail "$program: no stack protector"
+done
+nm -D "$root/usr/bin/downhill-run" | grep -q ' U __[a-z]*printf_chk@' ||
+  fail "downhill-run: its formatted output is not fortified"
 
 # Validators: any remark at all counts, hints included.
 output=$(desktop-file-validate "$root/usr/share/applications/downhill.desktop" 2>&1) ||

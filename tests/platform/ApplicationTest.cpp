@@ -1,12 +1,16 @@
 #include "platform/Application.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -106,20 +110,71 @@ TEST_F(ApplicationTest, WaitForMessageReturnsOnceSomethingWasHandled) {
     EXPECT_EQ(handlers.log, (std::vector<std::string>{"posted"}));
 }
 
-TEST(ApplicationReporter, ByDefaultShowsTheMessageInAMessageBox) {
+namespace {
+
+// The default report as the user reads it: the box's title and, top to bottom,
+// the text of each label shown in it.
+struct BoxSeen {
+    std::string title;
+    std::vector<std::string> lines;
+};
+
+BoxSeen ShownReportOf(const std::function<void()>& failingHandler) {
     Application::SetExceptionReporter({});
-    QString shown;
+    BoxSeen seen;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->accept();
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
         }
+        seen.title = box->windowTitle().toStdString();
+        QList<QLabel*> labels = box->findChildren<QLabel*>();
+        std::sort(labels.begin(), labels.end(),
+                  [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+        for (QLabel* label : labels) {
+            if (!label->isVisible() || label->text().isEmpty()) {
+                continue;
+            }
+            // Marked-up text as it is drawn, plain text as it is.
+            QTextDocument drawn;
+            if (label->textFormat() == Qt::RichText ||
+                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
+                drawn.setHtml(label->text());
+            } else {
+                drawn.setPlainText(label->text());
+            }
+            seen.lines.push_back(drawn.toPlainText().toStdString());
+        }
+        box->accept();
     });
     closer.start(0);
     Handlers handlers;
-    handlers.on["fails"] = [] { throw std::runtime_error("sichtbar"); };
+    handlers.on["fails"] = failingHandler;
     handlers.Post("fails");
     Application::ProcessMessages();
-    EXPECT_EQ(shown, QStringLiteral("sichtbar"));
+    return seen;
+}
+
+} // namespace
+
+TEST(ApplicationReporter, ByDefaultSaysInGermanThatTheProgramGoesOnWithTheTechnicalTextBelow) {
+    const std::string said = "Bei der letzten Aktion ist ein unerwarteter Fehler aufgetreten. "
+                             "Sie wurde abgebrochen; das Programm läuft weiter.";
+    struct Case {
+        std::function<void()> fails;
+        std::string technical;
+    };
+    const Case cases[] = {
+        {[] { throw std::bad_alloc(); }, "Technische Angabe: std::bad_alloc"},
+        // Shown as written, not taken for markup.
+        {[] { throw std::runtime_error("<b>Wert</b> & <i>Rest</i>"); },
+         "Technische Angabe: <b>Wert</b> & <i>Rest</i>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.technical);
+        const BoxSeen seen = ShownReportOf(c.fails);
+        EXPECT_EQ(seen.title, "Unerwarteter Fehler");
+        EXPECT_EQ(seen.lines, (std::vector<std::string>{said, c.technical}));
+    }
 }

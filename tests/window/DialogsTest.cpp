@@ -159,7 +159,7 @@ TEST_F(Dialogs, OpenOnTheWindowOnTheScreenModalWithTheirTitles) {
              window->PaintBox2->actions().at(1)->trigger();
              SetSaveFileAsker({});
          }},
-        {"an exception's report", QApplication::applicationDisplayName(),
+        {"an exception's report", "Unerwarteter Fehler",
          [] { Application::RunHandler([] { throw std::runtime_error("kaputt"); }); }},
     };
     for (const bool scaledDown : {false, true}) {
