@@ -32,6 +32,17 @@
 //   rounds, as M + v + r(i) stays in binade e+11.
 // - Taking M off again is exact: both lie on the grid and the difference is v.
 //
+// The constant increments need not even be added one rounding at a time. v
+// lies on its double grid u = 2^(e-52), so rounding v + r(i) onto u is
+// v + d with d = r(i) rounded onto u, the same at every step, unless r(i) lies
+// exactly halfway between two points of u: then the tie goes to the even one,
+// which depends on v. Without such a tie the speed after k steps is exactly
+// speed + k x d (a point of u inside the binade, so every partial sum is exact)
+// and the time exactly elapsed + k x d' with its own d'. Only the distance, whose
+// increment changes at every step, is left to carry as M + distance: one
+// addition a step on the critical chain and a handful of instructions beside it.
+// A run whose speed or time increment is a tie takes the general form above.
+//
 // So a run of these steps is planned so that no value can reach the edge of
 // its binade, the distance stays inside the anchor's span and short of the
 // end of the track, and the caller's countdown does not run out; the few steps
@@ -67,6 +78,12 @@ struct Binade {
     // x rounded onto the binade's 64-bit grid, ties to even; |x| < Low / 4.
     Extended OntoGrid(Extended x) const { return (x + Rounder) - Rounder; }
 
+    // x rounded onto the binade's double grid, ties to even; |x| < Low / 4.
+    Extended OntoDoubles(Extended x) const { return (x + Offset) - Offset; }
+
+    // True when x, on the 64-bit grid, lies halfway between two doubles' spacing.
+    bool HalfwayOnDoubles(Extended x) const { return std::fabs(x - OntoDoubles(x)) == Ulp / 2; }
+
     // How many steps, each moving v by at most `change`, all of them away from
     // zero or all toward it, surely leave v inside the binade, one more step's
     // sum included.
@@ -86,6 +103,41 @@ inline Binade BinadeOf(double v) {
 }
 
 inline constexpr std::int64_t MinBinadeSteps = 8;
+
+// n steps in the general form: three additions carry the values as M + value.
+inline void OffsetSteps(Carried& v, std::int64_t n, Extended speedStep, Extended timeAdvance,
+                        double timeStep, const Binade& sb, const Binade& db, const Binade& tb) {
+    Extended speed = sb.Offset + static_cast<Extended>(v.Speed);
+    Extended distance = db.Offset + static_cast<Extended>(v.Distance);
+    Extended elapsed = tb.Offset + static_cast<Extended>(v.Elapsed);
+    for (std::int64_t i = 0; i < n; ++i) {
+        speed += speedStep;
+        const Extended product = (speed - sb.Offset) * timeStep;
+        distance += db.OntoGrid(product);
+        elapsed += timeAdvance;
+    }
+    v.Speed = static_cast<double>(speed - sb.Offset);
+    v.Distance = static_cast<double>(distance - db.Offset);
+    v.Elapsed = static_cast<double>(elapsed - tb.Offset);
+}
+
+// n steps whose speed and time increments are no ties: both move by a fixed
+// number of ulps a step (speedDelta, timeDelta: points of the double grid, so
+// doubles), and only the distance is carried as M + distance.
+inline void ClosedFormSteps(Carried& v, std::int64_t n, Extended speedDelta, Extended timeDelta,
+                            double timeStep, const Binade& db) {
+    const auto speedStep = static_cast<double>(speedDelta); // exact
+    Extended speed = v.Speed;
+    Extended distance = db.Offset + static_cast<Extended>(v.Distance);
+    for (std::int64_t i = 0; i < n; ++i) {
+        speed += speedStep; // exact: the sum is a point of the speed's double grid
+        distance += db.OntoGrid(speed * timeStep);
+    }
+    v.Speed = static_cast<double>(speed);
+    v.Distance = static_cast<double>(distance - db.Offset);
+    // n x timeDelta is a multiple of the time's ulp below its binade's size: exact.
+    v.Elapsed = static_cast<double>(v.Elapsed + static_cast<Extended>(n) * timeDelta);
+}
 
 // Takes up to `most` steps from `v` with the constant acceleration `accel`,
 // while the distance stays in [from, below); returns how many it took, 0 when
@@ -145,21 +197,13 @@ inline std::int64_t BinadeSteps(Carried& v, double accel, double timeStep, doubl
     }
     const auto n = static_cast<std::int64_t>(steps);
 
-    // The steps: three additions carry the values, the rest is off their chains.
     const Extended speedStep = sb.OntoGrid(speedInc);
     const Extended timeAdvance = tb.OntoGrid(timeStep);
-    Extended speed = sb.Offset + static_cast<Extended>(v.Speed);
-    Extended distance = db.Offset + static_cast<Extended>(v.Distance);
-    Extended elapsed = tb.Offset + static_cast<Extended>(v.Elapsed);
-    for (std::int64_t i = 0; i < n; ++i) {
-        speed += speedStep;
-        const Extended product = (speed - sb.Offset) * timeStep;
-        distance += db.OntoGrid(product);
-        elapsed += timeAdvance;
+    if (sb.HalfwayOnDoubles(speedStep) || tb.HalfwayOnDoubles(timeAdvance)) {
+        OffsetSteps(v, n, speedStep, timeAdvance, timeStep, sb, db, tb);
+    } else {
+        ClosedFormSteps(v, n, sb.OntoDoubles(speedStep), tb.OntoDoubles(timeAdvance), timeStep, db);
     }
-    v.Speed = static_cast<double>(speed - sb.Offset);
-    v.Distance = static_cast<double>(distance - db.Offset);
-    v.Elapsed = static_cast<double>(elapsed - tb.Offset);
     return n;
 }
 

@@ -44,6 +44,11 @@
 // leaves it; a distance the span cannot vouch for (none known yet, the car
 // rolling back, a value out of range or not a number) is rounded as before.
 //
+// Without air drag the acceleration is constant, and on the binade path
+// (DescentPath.h chooses it) the quiet steps run as runs of binade steps
+// (BinadeSteps.h): each value kept offset so that one addition a step rounds it
+// as the store to a double did, with the same bits.
+//
 // Each call has its own rolling friction and previous anchor, so a descent
 // started from inside a host call (a nested run) leaves this one intact.
 // Returns the number of steps taken.

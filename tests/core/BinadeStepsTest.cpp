@@ -72,28 +72,31 @@ TEST(BinadeSteps, SameBitsAsPlainStepsWhereRoundingDecides) {
         const double accel = row.increment / row.timeStep;
         ASSERT_EQ(static_cast<Extended>(accel) * row.timeStep,
                   static_cast<Extended>(row.increment));
+        // As the loop does: runs of binade steps, single plain steps between
+        // them; each run is held to the plain steps from where it began, as a
+        // tie's effect can wash out over later steps.
         Carried binade = row.start;
         std::int64_t taken = 0;
         std::int64_t runs = 0;
-        // As the loop does: runs of binade steps, single plain steps between them.
         while (taken < row.steps) {
+            const Carried before = binade;
             const std::int64_t n =
                 BinadeSteps(binade, accel, row.timeStep, -1e300, 1e300, row.steps - taken);
-            if (n > 0) {
-                ++runs;
-                taken += n;
-            } else {
+            if (n == 0) {
                 binade = PlainSteps(binade, accel, row.timeStep, 1);
                 ++taken;
+                continue;
             }
+            ++runs;
+            taken += n;
+            const Carried plain = PlainSteps(before, accel, row.timeStep, n);
+            EXPECT_EQ(Bits(binade.Speed), Bits(plain.Speed)) << binade.Speed << " " << plain.Speed;
+            EXPECT_EQ(Bits(binade.Distance), Bits(plain.Distance))
+                << binade.Distance << " " << plain.Distance;
+            EXPECT_EQ(Bits(binade.Elapsed), Bits(plain.Elapsed))
+                << binade.Elapsed << " " << plain.Elapsed;
         }
-        const Carried plain = PlainSteps(row.start, accel, row.timeStep, row.steps);
         EXPECT_GE(runs, 1) << "the row never took a binade step";
-        EXPECT_EQ(Bits(binade.Speed), Bits(plain.Speed)) << binade.Speed << " " << plain.Speed;
-        EXPECT_EQ(Bits(binade.Distance), Bits(plain.Distance))
-            << binade.Distance << " " << plain.Distance;
-        EXPECT_EQ(Bits(binade.Elapsed), Bits(plain.Elapsed))
-            << binade.Elapsed << " " << plain.Elapsed;
     }
 }
 
