@@ -42,6 +42,9 @@
 // increment changes at every step, is left to carry as M + distance: one
 // addition a step on the critical chain and a handful of instructions beside it.
 // A run whose speed or time increment is a tie takes the general form above.
+// Measured (bench/StepLoopBench.cpp, the default descent): 2.0 ns a step,
+// 1.01 to 1.03 x the latency of one dependent addition timed in the same run,
+// which is the floor, and 0.25 x the step that rounds by a store.
 //
 // So a run of these steps is planned so that no value can reach the edge of
 // its binade, the distance stays inside the anchor's span and short of the
