@@ -10,8 +10,14 @@
 //   a step written straight from the physics would;
 // - the limit kernel computes once what cannot change during the run, so a
 //   step without air drag is two rounded products and sums, and with air drag
-//   only the speed-dependent chain remains. That is what the processor allows
-//   for these exact roundings.
+//   only the speed-dependent chain remains. It rounds every sum to double by a
+//   store and a reload, as the loop's per-step path does; that round trip, not
+//   the arithmetic, is what bounds it.
+//
+// The floor of a step that keeps the double roundings is one working-precision
+// addition on each loop-carried value, the three chains running side by side:
+// FloorSeconds times one chain of that many dependent additions. The loop's
+// binade steps (simulation/BinadeSteps.h) run at 1.01 to 1.03 x that floor.
 //
 // Both end in the same state, bit for bit, as the product's loop after the
 // same number of steps; SameMotion lets a benchmark check that.
@@ -76,6 +82,20 @@ inline TSimulationState LimitKernel(TSimulationState s, std::int64_t steps) {
     s.Distance = distance;
     s.Elapsed = elapsed;
     return s;
+}
+
+// CPU seconds of `steps` dependent working-precision additions.
+inline double FloorSeconds(std::int64_t steps) {
+    Extended sum = 3.0;
+    Extended add = 0x1p-40;
+    benchmark::DoNotOptimize(add);
+    const double seconds = bench::CpuSecondsOf([&] {
+        for (std::int64_t i = 0; i < steps; ++i) {
+            sum += add;
+        }
+        benchmark::DoNotOptimize(sum);
+    });
+    return seconds;
 }
 
 // True when two states hold the same motion to the last bit.

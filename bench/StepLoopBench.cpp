@@ -1,16 +1,23 @@
-// The descent loop per step against two kernels written out in DescentKernels.h:
-// the plain kernel (everything recomputed at every step) and the limit kernel
-// (what cannot change computed once). Each benchmark takes the three in turns
-// at every iteration, checks that they end in the same state to the last bit,
-// and reports the medians per step (plain_ns, limit_ns, loop_ns) and the
-// ratios of the loop to each kernel (loop_per_limit, loop_per_plain).
+// The descent loop per step on each arithmetic path this machine supports,
+// against two kernels written out in DescentKernels.h: the plain kernel
+// (everything recomputed at every step) and the limit kernel (what cannot
+// change computed once, every sum rounded to double by a store), and against
+// the floor: one chain of dependent working-precision additions, as long as
+// the run has steps. Each benchmark takes them all in turns at every
+// iteration, checks that every loop and kernel ends in the same state to the
+// last bit, and reports the medians per step (plain_ns, limit_ns, floor_ns and
+// <path>_ns, the per-step path being the loop as it was) and the ratios of the
+// loop's chosen path to the per-step path, to the plain kernel and to the floor.
 
 #include "BenchTiming.h"
 #include "DescentKernels.h"
 #include "simulation/DescentLoop.h"
+#include "simulation/DescentPath.h"
 #include "simulation/DescentSettings.h"
 
 #include <benchmark/benchmark.h>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -31,34 +38,57 @@ void Descent(benchmark::State& state, std::int32_t airFriction) {
     TSimulationState car = StateFor({});
     car.AirFriction = airFriction;
     ResetMotion(car);
+    const DescentPath chosen = ActiveDescentPath();
+    const std::vector<DescentPath> paths = SupportedDescentPaths();
+    std::map<DescentPath, std::vector<double>> loop;
     std::vector<double> plain;
     std::vector<double> limit;
-    std::vector<double> loop;
+    std::vector<double> floor;
     std::int64_t steps = 0;
     for (auto _ : state) {
-        TSimulationState looped = car;
-        const double loopSeconds = bench::CpuSecondsOf([&] {
-            ReadingHost host{looped};
-            steps = RunDescentLoop(looped, host);
-            benchmark::DoNotOptimize(host.sink);
-        });
-        const kernels::KernelTimes kernel = kernels::TimeKernels(car, steps, looped);
+        TSimulationState reached;
+        double chosenSeconds = 0;
+        for (const DescentPath path : paths) {
+            ForceDescentPath(path);
+            TSimulationState looped = car;
+            const double seconds = bench::CpuSecondsOf([&] {
+                ReadingHost host{looped};
+                steps = RunDescentLoop(looped, host);
+                benchmark::DoNotOptimize(host.sink);
+            });
+            if (path != paths.front() && !kernels::SameMotion(looped, reached)) {
+                ForceDescentPath(chosen);
+                state.SkipWithError("the loop's paths ended in different states");
+                return;
+            }
+            reached = looped;
+            loop[path].push_back(seconds);
+            chosenSeconds = path == chosen ? seconds : chosenSeconds;
+        }
+        ForceDescentPath(chosen);
+        const kernels::KernelTimes kernel = kernels::TimeKernels(car, steps, reached);
         if (!kernel.same) {
             state.SkipWithError("the kernels and the loop ended in different states");
             return;
         }
-        state.SetIterationTime(loopSeconds);
+        state.SetIterationTime(chosenSeconds);
         plain.push_back(kernel.plainSeconds);
         limit.push_back(kernel.limitSeconds);
-        loop.push_back(loopSeconds);
+        floor.push_back(kernels::FloorSeconds(steps));
     }
     const double perStep = 1e9 / static_cast<double>(steps);
     state.counters["steps"] = static_cast<double>(steps);
     state.counters["plain_ns"] = bench::Median(plain) * perStep;
     state.counters["limit_ns"] = bench::Median(limit) * perStep;
-    state.counters["loop_ns"] = bench::Median(loop) * perStep;
-    state.counters["loop_per_limit"] = bench::Median(loop) / bench::Median(limit);
-    state.counters["loop_per_plain"] = bench::Median(loop) / bench::Median(plain);
+    state.counters["floor_ns"] = bench::Median(floor) * perStep;
+    for (const DescentPath path : paths) {
+        state.counters[std::string(DescentPathName(path)) + "_ns"] =
+            bench::Median(loop[path]) * perStep;
+    }
+    const double best = bench::Median(loop[chosen]);
+    state.counters["loop_per_per-step"] = best / bench::Median(loop[DescentPath::PerStep]);
+    state.counters["loop_per_plain"] = best / bench::Median(plain);
+    state.counters["loop_per_floor"] = best / bench::Median(floor);
 }
 
 void DefaultDescent(benchmark::State& state) {

@@ -44,11 +44,18 @@
 // leaves it; a distance the span cannot vouch for (none known yet, the car
 // rolling back, a value out of range or not a number) is rounded as before.
 //
+// Without air drag the acceleration is constant, and on the binade path
+// (DescentPath.h chooses it) the quiet steps run as runs of binade steps
+// (BinadeSteps.h): each value kept offset so that one addition a step rounds it
+// as the store to a double did, with the same bits.
+//
 // Each call has its own rolling friction and previous anchor, so a descent
 // started from inside a host call (a nested run) leaves this one intact.
 // Returns the number of steps taken.
 
 #include "scene/SlopeGeometry.h"
+#include "simulation/BinadeSteps.h"
+#include "simulation/DescentPath.h"
 #include "simulation/MotionStep.h"
 
 #include <algorithm>
@@ -212,6 +219,35 @@ inline QuietEnd QuietRun(Motion& m, const Stretch& f, const AnchorSpan& span, st
     return end;
 }
 
+// The quiet steps of a stretch without air drag on the binade path: runs of
+// binade steps (BinadeSteps.h) wherever one can be planned, and short bursts of
+// plain steps around the points where none can (a value at the edge of its
+// binade, the end of the anchor's span, the countdown's last step). Ends as
+// QuietRun<true, true> does, in the same state.
+inline QuietEnd QuietRunByBinades(Motion& m, const Stretch& f, const AnchorSpan& span,
+                                  std::int64_t& left) {
+    constexpr std::int64_t plainBurst = 32;
+    const double below = std::min(span.Below, f.TrackEnd);
+    for (;;) {
+        // The countdown's last step is a plain one: it leaves time unadvanced.
+        Carried v{m.Speed, m.Distance, m.Elapsed};
+        left -= BinadeSteps(v, m.Accel, f.TimeStep, span.From, below, left - 1);
+        m.Speed = v.Speed;
+        m.Distance = v.Distance;
+        m.Elapsed = v.Elapsed;
+        std::int64_t burst = std::min(left, plainBurst);
+        const std::int64_t planned = burst;
+        const QuietEnd end = QuietRun<true, true>(m, f, span, burst);
+        left -= planned - burst;
+        if (end == QuietEnd::Left || left == 0) {
+            return end;
+        }
+        // The burst ran out before the countdown did: its last step still
+        // takes its time advance.
+        m.Elapsed = static_cast<double>(static_cast<Extended>(m.Elapsed) + f.TimeStep);
+    }
+}
+
 } // namespace descent
 
 template <DescentHost Host> std::int64_t RunDescentLoop(TSimulationState& s, Host& host) {
@@ -223,6 +259,7 @@ template <DescentHost Host> std::int64_t RunDescentLoop(TSimulationState& s, Hos
     bool havePrevious = false;
     PixelPoint previous;
     std::int64_t steps = 0;
+    const bool byBinades = ActiveDescentPath() == DescentPath::Binade;
     // The end test as it stands after a call into the host, on the record.
     const auto goesOn = [&] {
         if (!(ContinueRun(s) && host.KeepGoing())) {
@@ -262,7 +299,8 @@ template <DescentHost Host> std::int64_t RunDescentLoop(TSimulationState& s, Hos
             if (constantSteps > 0) {
                 left = std::min(planned, constantSteps);
                 planned = left;
-                end = QuietRun<true, true>(m, f, span, left);
+                end = byBinades ? QuietRunByBinades(m, f, span, left)
+                                : QuietRun<true, true>(m, f, span, left);
             } else if (f.NoRollDecel()) {
                 end = QuietRun<false, false>(m, f, span, left);
             } else {

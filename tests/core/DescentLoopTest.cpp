@@ -6,8 +6,11 @@
 // speeds, a stalled car, and hosts that change parameters, restart, nest a run
 // or stop it from inside a call), both loops must take the same number of
 // steps, end in the same state to the last bit, and call the host at the same
-// steps with the same state, so every CSV row is the same byte for byte.
+// steps with the same state, so every CSV row is the same byte for byte. The
+// loop is run on every arithmetic path this machine supports, each forced in
+// turn, and a seeded sweep of random settings adds thousands of short runs.
 
+#include "simulation/DescentPath.h"
 #include "simulation/SliderValues.h"
 #include "simulation/TraceRows.h"
 #include "tests/support/Descent.h"
@@ -17,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,6 +108,10 @@ struct Mix {
     Change change = nullptr;
     At at = At::Move;
     int atCall = 0;
+    // The motion the run starts from, instead of rest.
+    double startSpeed = 0;
+    double startDistance = 0;
+    double startElapsed = 0;
 };
 
 // Shown by its name in test listings, which stay the same from run to run.
@@ -169,6 +177,9 @@ Outcome RunMix(const Mix& mix, LoopFunction loop) {
     s.Cw = mix.cw;
     s.Area = mix.area;
     ResetMotion(s);
+    s.Speed = mix.startSpeed;
+    s.Distance = mix.startDistance;
+    s.Elapsed = mix.startElapsed;
     RecordingHost host{s, mix, loop, out.calls, out.csv};
     out.steps = loop(s, host);
     return out;
@@ -191,13 +202,19 @@ void NestedRun(TSimulationState& s, RecordingHost& outer) {
     outer.loop(s, inner);
 }
 
-class DescentLoopMatchesPlainLoop : public testing::TestWithParam<Mix> {};
+// Makes the loop take one path while it lives.
+class PathForced {
+public:
+    explicit PathForced(DescentPath path) : before_(ActiveDescentPath()) { ForceDescentPath(path); }
+    ~PathForced() { ForceDescentPath(before_); }
+    PathForced(const PathForced&) = delete;
+    PathForced& operator=(const PathForced&) = delete;
 
-TEST_P(DescentLoopMatchesPlainLoop, SameStepsStateAndCalls) {
-    const Mix& mix = GetParam();
-    const Outcome product = RunMix(mix, ProductLoop);
-    const Outcome reference = RunMix(mix, ReferenceLoop);
+private:
+    DescentPath before_;
+};
 
+void ExpectSameOutcome(const Outcome& product, const Outcome& reference) {
     EXPECT_EQ(product.steps, reference.steps);
     const TSimulationState& p = product.state;
     const TSimulationState& r = reference.state;
@@ -216,8 +233,21 @@ TEST_P(DescentLoopMatchesPlainLoop, SameStepsStateAndCalls) {
             << Describe(reference.calls[i]);
     }
     EXPECT_EQ(product.csv, reference.csv);
-    // The mix does what its name says: the car moved at least once.
-    EXPECT_GE(product.calls.size(), 1u);
+}
+
+class DescentLoopMatchesPlainLoop : public testing::TestWithParam<Mix> {};
+
+TEST_P(DescentLoopMatchesPlainLoop, SameStepsStateAndCalls) {
+    const Mix& mix = GetParam();
+    const Outcome reference = RunMix(mix, ReferenceLoop);
+    for (const DescentPath path : SupportedDescentPaths()) {
+        SCOPED_TRACE(DescentPathName(path));
+        const PathForced forced(path);
+        const Outcome product = RunMix(mix, ProductLoop);
+        ExpectSameOutcome(product, reference);
+        // The mix does what its name says: the car moved at least once.
+        EXPECT_GE(product.calls.size(), 1u);
+    }
 }
 
 constexpr double Lightest = 500;  // kg
@@ -422,6 +452,37 @@ std::vector<Mix> Mixes() {
             s.Speed = std::numeric_limits<double>::infinity();
         };
     });
+    // Runs from a motion at the edges of binades, of the track and of zero.
+    add(Named("StartJustBelowBinadeEdges"), [](Mix& m) {
+        m.startSpeed = std::nextafter(32.0, 0.0);
+        m.startDistance = std::nextafter(512.0, 0.0);
+        m.startElapsed = std::nextafter(16.0, 0.0);
+        m.elapsedLimit = 16.5;
+    });
+    add(Named("StartOnBinadeEdges"), [](Mix& m) {
+        m.gradient = 1;
+        m.startSpeed = 16;
+        m.startDistance = 256;
+        m.startElapsed = 8;
+        m.elapsedLimit = 8.3;
+    });
+    add(Named("TrackEndsInsideAQuietStretch"), [](Mix& m) {
+        m.startSpeed = 30;
+        m.startDistance = 999.9;
+        m.startElapsed = 40;
+    });
+    add(Named("TrackEndsAtCheckInCountdown"), [](Mix& m) {
+        m.quietSteps = 3333;
+        m.startSpeed = 30;
+        m.startDistance = 999.9;
+        m.startElapsed = 40;
+    });
+    add(Named("RollingBackThroughZero"), [](Mix& m) {
+        m.startSpeed = -3;
+        m.startDistance = 2;
+        m.startElapsed = 1;
+        m.elapsedLimit = 6;
+    });
     // Restart in place, a nested run, and the ways a call ends a run.
     add(Named("RestartAtMove50"), [](Mix& m) {
         m.gradient = 30;
@@ -454,5 +515,65 @@ INSTANTIATE_TEST_SUITE_P(Mixes, DescentLoopMatchesPlainLoop, testing::ValuesIn(M
                          [](const testing::TestParamInfo<Mix>& info) {
                              return std::string(info.param.name);
                          });
+
+// A value near the edge of a binade between 2^low and 2^high, or anywhere up to 2^high.
+double NearBinadeEdge(std::mt19937_64& random, int low, int high) {
+    const int e = std::uniform_int_distribution<int>(low, high)(random);
+    const double edge = std::ldexp(1.0, e);
+    switch (std::uniform_int_distribution<int>(0, 3)(random)) {
+    case 0:
+        return edge;
+    case 1: // a few ulps to a few steps below the edge
+        return edge * (1 - std::ldexp(1.0, -std::uniform_int_distribution<int>(12, 52)(random)));
+    case 2:
+        return edge * (1 + std::ldexp(1.0, -std::uniform_int_distribution<int>(12, 52)(random)));
+    default:
+        return std::uniform_real_distribution<double>(0, 2 * edge)(random);
+    }
+}
+
+// Thousands of short runs with random settings, each from rest or from a
+// random motion near the edges of binades, on every path.
+TEST(DescentLoopSweep, RandomSettingsMatchPlainLoopOnEveryPath) {
+    std::mt19937_64 random(20261215);
+    const auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    constexpr std::int64_t quietChoices[] = {1, 37, 1000, 65536, std::int64_t{1} << 40};
+    constexpr int runs = 2000;
+    for (int run = 0; run < runs; ++run) {
+        Mix mix = Named("sweep");
+        mix.gradient = pick(1, 30);
+        mix.trackKm = pick(1, 5);
+        mix.airDrag = pick(0, 3) == 0 ? 1 : 0; // mostly the descent without air drag
+        mix.rolling = pick(0, 1);
+        mix.mass = MassFromPosition(pick(50, 500));
+        mix.cw = CwFromPosition(pick(1, 20));
+        mix.area = AreaFromPosition(pick(10, 100));
+        mix.simSpeed = pick(1, 20);
+        mix.quietSteps = quietChoices[pick(0, 4)];
+        if (pick(0, 4) != 0) {
+            mix.startSpeed = NearBinadeEdge(random, -6, 6) * (pick(0, 9) == 0 ? -1 : 1);
+            mix.startDistance = NearBinadeEdge(random, -4, 12);
+            mix.startElapsed = NearBinadeEdge(random, -8, 7);
+        }
+        const double steps = pick(50, 4000);
+        mix.elapsedLimit = mix.startElapsed + steps * TimeStepFor(mix.simSpeed);
+        SCOPED_TRACE("run " + std::to_string(run) + ": gradient " + std::to_string(mix.gradient) +
+                     " sim speed " + std::to_string(mix.simSpeed) + " speed " +
+                     std::to_string(mix.startSpeed) + " distance " +
+                     std::to_string(mix.startDistance) + " elapsed " +
+                     std::to_string(mix.startElapsed));
+        const Outcome reference = RunMix(mix, ReferenceLoop);
+        for (const DescentPath path : SupportedDescentPaths()) {
+            SCOPED_TRACE(DescentPathName(path));
+            const PathForced forced(path);
+            ExpectSameOutcome(RunMix(mix, ProductLoop), reference);
+        }
+        if (HasFailure()) {
+            return; // one run's report is enough to find the fault
+        }
+    }
+}
 
 } // namespace
