@@ -83,8 +83,11 @@ fi
 if [ ! -f "$build/build.ninja" ]; then
   rm -rf "$build"
   mkdir -p "$build"
+  # A copy: the build outlives the checkout it was started from, and ninja
+  # re-runs CMake when it finds the toolchain file gone.
+  cp "$toolchain" "$cache/toolchain.cmake"
   cmake -G Ninja -S "$src" -B "$build" \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_TOOLCHAIN_FILE="$cache/toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr \
