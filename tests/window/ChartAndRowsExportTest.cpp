@@ -83,8 +83,10 @@ protected:
     }
 
     // Calls `handle` with the next popup or modal window of type T to open.
-    template <class T> static void OnNext(std::function<void(T*)> handle) {
-        auto* poll = new QTimer(qApp);
+    // Owned by the window: one that never sees its window (a save expected to
+    // succeed) ends with the test and cannot take a later test's.
+    template <class T> void OnNext(std::function<void(T*)> handle) {
+        auto* poll = new QTimer(window.get());
         QObject::connect(poll, &QTimer::timeout, poll, [handle, poll] {
             QWidget* open = QApplication::activePopupWidget();
             if (open == nullptr) {
@@ -99,7 +101,7 @@ protected:
     }
 
     // Closes the next message box that opens and tells what it said.
-    static std::shared_ptr<MessageSeen> CloseNextMessageBox() {
+    std::shared_ptr<MessageSeen> CloseNextMessageBox() {
         auto seen = std::make_shared<MessageSeen>();
         OnNext<QMessageBox>([seen](QMessageBox* box) {
             seen->shown = true;
