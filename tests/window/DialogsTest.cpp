@@ -452,4 +452,21 @@ TEST_F(Dialogs, QtsOwnTextsFollowTheUsersLanguage) {
     UseQtTranslationsFor(QLocale(QLocale::German, QLocale::Germany));
 }
 
+// Where the system has no translations of Qt at all (Windows has none), the
+// German ones the program carries are used.
+TEST_F(Dialogs, QtsGermanTextsComeWithTheProgramWhereTheSystemHasNone) {
+    const QTemporaryDir noTranslations;
+    for (const QLocale& locale : {QLocale(QLocale::French, QLocale::France), QLocale::c()}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        EXPECT_EQ(UseQtTranslationsFor(locale, noTranslations.path()), "de");
+        std::unique_ptr<QMenu> menu(window->Edit1->createStandardContextMenu());
+        QStringList entries;
+        for (const QAction* action : menu->actions()) {
+            entries << action->text().remove('&').section('\t', 0, 0);
+        }
+        EXPECT_TRUE(entries.contains("Alles auswählen")) << entries.join(", ").toStdString();
+    }
+    UseQtTranslationsFor(QLocale(QLocale::German, QLocale::Germany));
+}
+
 } // namespace
