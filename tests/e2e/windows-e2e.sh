@@ -67,20 +67,6 @@ start_exe() {
   app_pid=$!
 }
 
-wait_for_window() {
-  local pattern=$1 limit=$2 deadline=$((SECONDS + $2)) found
-  while true; do
-    ! app_has_ended || fail "the program ended before its window $pattern was shown"
-    found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true)
-    if [ -n "$found" ]; then
-      echo "${found%%$'\n'*}"
-      return 0
-    fi
-    [ $SECONDS -lt $deadline ] || fail "no visible window named $pattern within ${limit} s"
-    sleep "$POLL_INTERVAL"
-  done
-}
-
 # openbox takes the screen before any window is mapped, or the window may
 # stay unmapped.
 wait_for_window_manager() {
@@ -167,15 +153,7 @@ cmp -s "$work/rows.csv" "$work/expected.csv" || fail "the saved numbers differ f
 
 echo "clicking ENDE"
 click_at "$END_BUTTON"
-deadline=$((SECONDS + 60))
-until app_has_ended; do
-  [ $SECONDS -lt $deadline ] || fail "downhill.exe still running 60 s after ENDE"
-  sleep "$POLL_INTERVAL"
-done
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "downhill.exe exited with status $status after ENDE"
+expect_clean_end 60
 
 # --- The installer --------------------------------------------------------------
 echo "installing silently into a fresh prefix"
