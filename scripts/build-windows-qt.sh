@@ -101,7 +101,7 @@ if [ ! -f "$build/build.ninja" ]; then
     -DFEATURE_tabletevent=OFF \
     -DFEATURE_direct2d=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF \
     -DFEATURE_zstd=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
-    -DFEATURE_sessionmanager=OFF -DFEATURE_openssl=OFF \
+    -DFEATURE_sessionmanager=OFF \
     -DFEATURE_androiddeployqt=OFF -DFEATURE_macdeployqt=OFF \
     -DFEATURE_windeployqt=OFF \
     2>&1
