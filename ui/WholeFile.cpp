@@ -41,10 +41,9 @@ bool InsideCharacter(const fs::path::string_type& name, std::size_t at) {
     }
 }
 
-// A temporary name beside `real`: its own name with ".<tag>.partial", cut at
-// the front so that it fits where the real name just fits. (A name with 7
-// bytes added, as QSaveFile makes it, fails for every name of 249 bytes and
-// more.)
+// A temporary name beside `real`: its own name with ".<tag>.partial", the
+// name cut short at its end where that would not fit. (A name with 7 bytes
+// added, as QSaveFile makes it, fails for every name of 249 bytes and more.)
 fs::path TemporaryBeside(const fs::path& real, std::uint32_t tag) {
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, ".%08x.partial", static_cast<unsigned>(tag));
