@@ -22,7 +22,9 @@ launcher=()
 if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-DOWNHILL_WINDOWS_QT=$qt cmake -S . -B "$build" -G Ninja "${launcher[@]}" \
+# The toolchain file finds Qt through this, also when the build re-runs CMake.
+export DOWNHILL_WINDOWS_QT=$qt
+cmake -S . -B "$build" -G Ninja "${launcher[@]}" \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$qt" \
