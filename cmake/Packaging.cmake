@@ -1,4 +1,5 @@
 # The Debian package: `cpack -G DEB` in a build tree makes downhill_<version>_<arch>.deb
+# (for Windows: an installer and a zip, see WindowsPackaging.cmake)
 # from the install rules (the two programs, and on freedesktop systems the
 # desktop entry, icon, software-centre entry and man pages).
 
@@ -42,5 +43,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${DOWNHILL_HOMEPAGE}")
 # are named here; dpkg-shlibdeps adds its list to this one.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
+
+if(WIN32)
+  include(cmake/WindowsPackaging.cmake)
+endif()
 
 include(CPack)

@@ -1,5 +1,7 @@
 #include "ui/CommandLine.h"
 
+#include "ui/ParentConsole.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -37,6 +39,7 @@ std::optional<int> AnswerInformationRequest(int argc, char** argv) {
     // The help text names the program from the application object; a core
     // one needs no display, so this works in any terminal.
     const QCoreApplication app(argc, argv);
+    UseParentConsole();
     const QString text =
         parser.isSet(help) ? parser.helpText()
                            : QStringLiteral("downhill %1\n").arg(QStringLiteral(DOWNHILL_VERSION));

@@ -1,49 +1,48 @@
 #include "ui/FileErrorText.h"
 
-#include <cerrno>
-
-QString FileErrorText(int errorNumber) {
-    switch (errorNumber) {
-    case ENOSPC:
+QString FileErrorText(const FileFailure& failure) {
+    switch (failure.cause) {
+    case FileCause::DiskFull:
         return QStringLiteral("Der Datenträger ist voll.");
-#ifdef EDQUOT
-    case EDQUOT:
+    case FileCause::QuotaExceeded:
         return QStringLiteral("Der zugeteilte Speicherplatz ist aufgebraucht.");
-#endif
-    case EACCES:
-    case EPERM:
+    case FileCause::AccessDenied:
         return QStringLiteral("Keine Berechtigung.");
-    case ENOENT:
-        return QStringLiteral("Die Datei oder der Ordner existiert nicht.");
-    case ENOTDIR:
-        return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
-    case EISDIR:
-        return QStringLiteral("Unter diesem Namen steht ein Ordner.");
-    case EROFS:
+    case FileCause::ReadOnlyDisk:
         return QStringLiteral("Der Datenträger ist schreibgeschützt.");
-    case ENAMETOOLONG:
+    case FileCause::NotFound:
+        return QStringLiteral("Die Datei oder der Ordner existiert nicht.");
+    case FileCause::NotAFolder:
+        return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+    case FileCause::IsAFolder:
+        return QStringLiteral("Unter diesem Namen steht ein Ordner.");
+    case FileCause::NotARegularFile:
+        return QStringLiteral("Unter diesem Namen steht keine gewöhnliche Datei.");
+    case FileCause::NameTooLong:
         return QStringLiteral("Der Name ist zu lang.");
-#ifdef ELOOP
-    case ELOOP:
+    case FileCause::InvalidName:
+        return QStringLiteral("Der Name enthält Zeichen, die hier nicht erlaubt sind.");
+    case FileCause::LinkLoop:
         return QStringLiteral("Zu viele symbolische Verknüpfungen im Pfad.");
-#endif
-    case EFBIG:
+    case FileCause::TooBig:
         return QStringLiteral("Die Datei ist zu groß.");
-    case EIO:
+    case FileCause::DiskError:
         return QStringLiteral("Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.");
-    case EMFILE:
-    case ENFILE:
+    case FileCause::TooManyOpenFiles:
         return QStringLiteral("Es sind zu viele Dateien geöffnet.");
-    case EBUSY:
-#ifdef ETXTBSY
-    case ETXTBSY:
-#endif
-        return QStringLiteral("Die Datei wird gerade benutzt.");
-    case ENOMEM:
+    case FileCause::OutOfMemory:
         return QStringLiteral("Der Arbeitsspeicher reicht nicht aus.");
-    case 0:
+    case FileCause::Busy:
+        return QStringLiteral("Die Datei wird gerade benutzt.");
+    case FileCause::OpenInAnotherProgram:
+        return QStringLiteral("Die Datei ist in einem anderen Programm geöffnet.");
+    case FileCause::Exists:
+        return QStringLiteral("Unter diesem Namen steht schon eine Datei.");
+    case FileCause::None:
+    case FileCause::Incomplete:
         return QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden.");
-    default:
-        return QStringLiteral("Das System meldet Fehler Nummer %1.").arg(errorNumber);
+    case FileCause::Other:
+        break;
     }
+    return QStringLiteral("Das System meldet Fehler Nummer %1.").arg(failure.systemCode);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/FileFailure.h"
+
 #include <QString>
 
-// Why a file could not be written, as one German sentence for the user, from
-// the system's error number (errno). The system's own text would be English.
-QString FileErrorText(int errorNumber);
+// Why a file could not be written, as one German sentence for the user. The
+// system's own text would be English, and on Windows there is none for the
+// causes told apart here.
+QString FileErrorText(const FileFailure& failure);

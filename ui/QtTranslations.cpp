@@ -17,10 +17,13 @@ QTranslator*& Installed() {
     return installed;
 }
 
-// Loads Qt's catalogue for `locale` or one of its further languages.
-bool Load(QTranslator& translator, const QLocale& locale) {
-    return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+// The German catalogue compiled into the program (ui/CMakeLists.txt).
+const QString CarriedFolder = QStringLiteral(":/translations");
+
+// Loads Qt's catalogue for `locale` or one of its further languages from
+// `folder`.
+bool Load(QTranslator& translator, const QLocale& locale, const QString& folder) {
+    return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder);
 }
 
 // "qtbase_de.qm" -> "de"
@@ -31,15 +34,20 @@ QString LanguageOf(const QTranslator& translator) {
 
 } // namespace
 
-QString UseQtTranslationsFor(const QLocale& locale) {
+QString UseQtTranslationsFor(const QLocale& locale, const QString& systemFolder) {
+    const QString folder =
+        systemFolder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : systemFolder;
     if (QTranslator* previous = std::exchange(Installed(), nullptr)) {
         QCoreApplication::removeTranslator(previous);
         delete previous;
     }
     // Owned by the application object, so it is gone with it.
     auto* translator = new QTranslator(QCoreApplication::instance());
-    const bool userLanguage = locale.language() != QLocale::C && Load(*translator, locale);
-    if (!userLanguage && !Load(*translator, QLocale(WindowLanguage))) {
+    const QLocale german(WindowLanguage);
+    const bool loaded = (locale.language() != QLocale::C && Load(*translator, locale, folder)) ||
+                        Load(*translator, german, folder) ||
+                        Load(*translator, german, CarriedFolder);
+    if (!loaded) {
         delete translator;
         return {};
     }

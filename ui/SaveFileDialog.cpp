@@ -1,11 +1,13 @@
 #include "ui/SaveFileDialog.h"
 
 #include "platform/DialogWindow.h"
+#include "ui/WholeFile.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QRegularExpression>
@@ -89,6 +91,14 @@ protected:
 
     void accept() override {
         const QStringList chosen = selectedFiles();
+        // The toolkit's dialog ignores Return on a name too long for the
+        // disk, without a word.
+        if (chosen.size() == 1 && !FileNameFits(QFileInfo(chosen.constFirst()).fileName())) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("Der Name ist zu lang. Bitte einen kürzeren "
+                                                "Namen wählen."));
+            return;
+        }
         if (chosen.size() == 1 && !defaultSuffix().isEmpty()) {
             const QFileInfo file(chosen.constFirst());
             if (!file.isDir() && !Offered(file.fileName())) {
@@ -119,6 +129,10 @@ QString AskWithDialog(QWidget* window, const QString& caption, const QString& su
     // Declared first, so it outlives the dialog, which uses it but does not own it.
     NameOnlyIconProvider iconProvider;
     SaveDialog dialog(window, caption, filter);
+    // Qt's own dialog everywhere: a platform's native dialog (always on
+    // Windows, on Linux where the desktop's theme supplies one) would bypass
+    // accept(), the focus handling and the icon provider above.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);

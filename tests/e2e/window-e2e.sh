@@ -116,22 +116,6 @@ click_at() {
 }
 
 
-# wait_for_window NAME_PATTERN SECONDS: prints the id of the first visible
-# (mapped) window whose name matches.
-wait_for_window() {
-  local pattern=$1 limit=$2 deadline=$((SECONDS + $2)) found
-  while true; do
-    ! app_has_ended || fail "downhill ended before its window was shown"
-    found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true)
-    if [ -n "$found" ]; then
-      echo "${found%%$'\n'*}"
-      return 0
-    fi
-    [ $SECONDS -lt $deadline ] || fail "no visible window named $pattern within ${limit} s"
-    sleep "$POLL_INTERVAL"
-  done
-}
-
 # How many windows are mapped. A popup menu carries no name of its own to
 # search for, so it is found as one window more than before.
 visible_windows() {
@@ -273,14 +257,6 @@ box_lacks "$BLUE" "$CHART_BOX" || fail "the trace is still on the chart after th
 
 echo "clicking ENDE"
 click_at "$END_BUTTON"
-deadline=$((SECONDS + 30))
-until app_has_ended; do
-  [ $SECONDS -lt $deadline ] || fail "downhill still running 30 s after ENDE"
-  sleep "$POLL_INTERVAL"
-done
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "downhill exited with status $status after ENDE"
+expect_clean_end 30
 
 echo "PASS"

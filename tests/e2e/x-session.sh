@@ -171,3 +171,32 @@ wait_until() {
     sleep "$POLL_INTERVAL"
   done
 }
+
+# wait_for_window NAME_PATTERN SECONDS: prints the id of the first visible
+# (mapped) window whose name matches.
+wait_for_window() {
+  local pattern=$1 limit=$2 deadline=$((SECONDS + $2)) found
+  while true; do
+    ! app_has_ended || fail "the program ended before its window $pattern was shown"
+    found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true)
+    if [ -n "$found" ]; then
+      echo "${found%%$'\n'*}"
+      return 0
+    fi
+    [ $SECONDS -lt $deadline ] || fail "no visible window named $pattern within ${limit} s"
+    sleep "$POLL_INTERVAL"
+  done
+}
+
+# expect_clean_end SECONDS: waits that long at most for the program to end
+# (after "ENDE") and fails unless it ended with status 0.
+expect_clean_end() {
+  local limit=$1 deadline=$((SECONDS + $1)) status=0
+  until app_has_ended; do
+    [ $SECONDS -lt $deadline ] || fail "the program still runs ${limit} s after ENDE"
+    sleep "$POLL_INTERVAL"
+  done
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the program exited with status $status after ENDE"
+}

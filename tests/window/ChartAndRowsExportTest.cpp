@@ -83,8 +83,10 @@ protected:
     }
 
     // Calls `handle` with the next popup or modal window of type T to open.
-    template <class T> static void OnNext(std::function<void(T*)> handle) {
-        auto* poll = new QTimer(qApp);
+    // Owned by the window: one that never sees its window (a save expected to
+    // succeed) ends with the test and cannot take a later test's.
+    template <class T> void OnNext(std::function<void(T*)> handle) {
+        auto* poll = new QTimer(window.get());
         QObject::connect(poll, &QTimer::timeout, poll, [handle, poll] {
             QWidget* open = QApplication::activePopupWidget();
             if (open == nullptr) {
@@ -99,7 +101,7 @@ protected:
     }
 
     // Closes the next message box that opens and tells what it said.
-    static std::shared_ptr<MessageSeen> CloseNextMessageBox() {
+    std::shared_ptr<MessageSeen> CloseNextMessageBox() {
         auto seen = std::make_shared<MessageSeen>();
         OnNext<QMessageBox>([seen](QMessageBox* box) {
             seen->shown = true;
@@ -328,3 +330,59 @@ TEST_F(Export, AFailedSaveShowsWhyAndLeavesNothing) {
 }
 
 } // namespace
+
+// Replacing a file goes by way of a temporary file beside it: that must work
+// for every name a file can have, and replace the file a link leads to, not
+// the link.
+TEST_F(Export, ReplacingKeepsLinksAndTakesTheLongestNames) {
+    Start();
+    answers = {Path("fresh.csv")};
+    PressCtrl(Qt::Key_S);
+    const QByteArray rows = Slurp(Path("fresh.csv"));
+    ASSERT_FALSE(rows.isEmpty());
+    const QString longest = QString(251, QLatin1Char('a')) + ".csv"; // 255 bytes
+    const QString umlauts = QString(125, QChar(0x00E4)) + ".csv";    // 254 bytes
+    ASSERT_TRUE(QFile::link("real.csv", Path("link.csv")));
+    struct Case {
+        QString saved;  // the name chosen in the dialog
+        QString holder; // the file that gets the rows
+    };
+    for (const Case& c :
+         {Case{longest, longest}, Case{umlauts, umlauts}, Case{"link.csv", "real.csv"}}) {
+        SCOPED_TRACE(c.saved.toStdString());
+        QFile old(Path(c.holder));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old\n");
+        old.close();
+        answers = {Path(c.saved)};
+        auto seen = CloseNextMessageBox();
+        PressCtrl(Qt::Key_S);
+        EXPECT_FALSE(seen->shown) << seen->text.toStdString();
+        EXPECT_EQ(Slurp(Path(c.holder)), rows);
+    }
+    EXPECT_TRUE(QFileInfo(Path("link.csv")).isSymbolicLink());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+              (QStringList{longest, "fresh.csv", "link.csv", "real.csv", umlauts}));
+}
+
+// A chain of links that never reaches a file is refused, as downhill-run
+// refuses it, and left as it was.
+TEST_F(Export, ALinkLoopIsRefusedWithItsCause) {
+    Start();
+    ASSERT_TRUE(QFile::link("loop-b.csv", Path("loop-a.csv")));
+    ASSERT_TRUE(QFile::link("loop-a.csv", Path("loop-b.csv")));
+    ASSERT_TRUE(QFile::link("self.csv", Path("self.csv")));
+    for (const char* target : {"loop-a.csv", "self.csv"}) {
+        SCOPED_TRACE(target);
+        answers = {Path(target)};
+        auto seen = CloseNextMessageBox();
+        PressCtrl(Qt::Key_S);
+        EXPECT_TRUE(seen->text.contains("Zu viele symbolische Verknüpfungen"))
+            << seen->text.toStdString();
+        EXPECT_TRUE(QFileInfo(Path(target)).isSymbolicLink());
+    }
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                             QDir::Name),
+              (QStringList{"loop-a.csv", "loop-b.csv", "self.csv"}));
+}

@@ -224,6 +224,9 @@ TEST_F(Dialogs, SaveDialogGivesTheNameAnEndingTheFilterOffers) {
         SCOPED_TRACE(c.typed);
         RememberSaveFolder(Path("x"));
         OnNext<QFileDialog>([&c](QFileDialog* dialog) {
+            // The same dialog where the platform offers one of its own, which
+            // would not add the ending.
+            EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(name, nullptr);
             name->setFocus();
@@ -235,6 +238,34 @@ TEST_F(Dialogs, SaveDialogGivesTheNameAnEndingTheFilterOffers) {
                                                "PNG- und JPEG-Bilder (*.png *.jpg *.jpeg)", "png");
         EXPECT_EQ(chosen, Path(c.returned));
     }
+}
+
+// Return on a name no disk takes says so and leaves the dialog open for a
+// shorter one; a name of the longest length still goes through.
+TEST_F(Dialogs, SaveDialogSaysWhenANameIsTooLong) {
+    RememberSaveFolder(Path("x"));
+    const QString longest = QString(251, QLatin1Char('a')) + ".csv"; // 255 bytes
+    QString said;
+    OnNext<QFileDialog>([&](QFileDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QString(256, QLatin1Char('a')));
+        OnNext<QMessageBox>([&said](QMessageBox* box) {
+            said = box->text();
+            box->accept();
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
+        name->selectAll();
+        QTest::keyClicks(name, longest);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const QString chosen = AskSaveFileName(window.get(), "Messwerte speichern", "Messwerte.csv",
+                                           "CSV-Dateien (*.csv)", "csv");
+    EXPECT_TRUE(said.contains("Der Name ist zu lang.")) << said.toStdString();
+    EXPECT_EQ(chosen, Path(longest));
 }
 
 // Raw inotify events in one folder: which of its files were opened or read.
@@ -417,6 +448,23 @@ TEST_F(Dialogs, QtsOwnTextsFollowTheUsersLanguage) {
                                   window->ScrollBar1->mapToGlobal(QPoint(5, 5)));
         QCoreApplication::sendEvent(window->ScrollBar1, &request);
         EXPECT_EQ(firstEntry, c.scrollHere);
+    }
+    UseQtTranslationsFor(QLocale(QLocale::German, QLocale::Germany));
+}
+
+// Where the system has no translations of Qt at all (Windows has none), the
+// German ones the program carries are used.
+TEST_F(Dialogs, QtsGermanTextsComeWithTheProgramWhereTheSystemHasNone) {
+    const QTemporaryDir noTranslations;
+    for (const QLocale& locale : {QLocale(QLocale::French, QLocale::France), QLocale::c()}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        EXPECT_EQ(UseQtTranslationsFor(locale, noTranslations.path()), "de");
+        std::unique_ptr<QMenu> menu(window->Edit1->createStandardContextMenu());
+        QStringList entries;
+        for (const QAction* action : menu->actions()) {
+            entries << action->text().remove('&').section('\t', 0, 0);
+        }
+        EXPECT_TRUE(entries.contains("Alles auswählen")) << entries.join(", ").toStdString();
     }
     UseQtTranslationsFor(QLocale(QLocale::German, QLocale::Germany));
 }

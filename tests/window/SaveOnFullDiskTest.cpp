@@ -167,9 +167,15 @@ TEST_F(SaveOnSmallDisk, AFullDiskKeepsTheOldFileAndSaysSoInGerman) {
     }
 }
 
-// Where the file cannot even be created, the cause is German too.
+// Where the file cannot even be created, or an old one not be replaced, the
+// cause is German too, and it is the cause: on a read-only disk that, not
+// the permissions.
 TEST_F(SaveOnSmallDisk, AFileThatCannotBeCreatedIsExplainedInGerman) {
     Start();
+    QFile old(OnDisk("old.csv"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    ASSERT_EQ(old.write("old\n"), 4);
+    old.close();
     ASSERT_EQ(
         ::mount("tmpfs", disk.toLocal8Bit().constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, DiskSize),
         0)
@@ -179,13 +185,15 @@ TEST_F(SaveOnSmallDisk, AFileThatCannotBeCreatedIsExplainedInGerman) {
         QString cause;
     };
     for (const Case& c : {Case{OnDisk("rows.csv"), "Der Datenträger ist schreibgeschützt."},
+                          Case{OnDisk("old.csv"), "Der Datenträger ist schreibgeschützt."},
                           Case{base.filePath("no/such/folder/rows.csv"),
                                "Die Datei oder der Ordner existiert nicht."}}) {
         SCOPED_TRACE(c.target.toStdString());
         const QString message = Save(c.target, SaveRows);
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(c.target))) << message.toStdString();
         EXPECT_TRUE(message.contains(c.cause)) << message.toStdString();
-        EXPECT_EQ(DiskEntries(), "");
+        EXPECT_EQ(DiskEntries(), "old.csv");
+        EXPECT_EQ(Slurp(OnDisk("old.csv")), "old\n");
     }
 }
 

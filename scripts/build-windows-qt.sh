@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Builds a static Qt (Core, Gui, Widgets, Test) for 64-bit Windows from
+# Debian's own source package of qtbase, cross-compiled with mingw-w64 and
+# the project's toolchain file, and prints the install prefix as the last
+# line of its output.
+#
+#   scripts/build-windows-qt.sh            build (or finish building) the cached Qt
+#   scripts/build-windows-qt.sh PATH       use the Qt for mingw-w64 at PATH instead
+#
+# The build lives outside the tree, in $DOWNHILL_CACHE (default
+# /var/cache/downhill)/qt6-<version>-mingw-w64/{src,build,prefix}, because it
+# takes hours of CPU and is shared by every checkout. Re-running continues an
+# interrupted build where ninja stopped; a finished one is only checked.
+#
+# The host's Qt tools (moc, uic, rcc) are used, so the version built is the
+# host's: cross-built code and host tools must agree exactly.
+#
+# Environment: DOWNHILL_CACHE (cache root), DOWNHILL_QT_JOBS (default 2).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+toolchain=$here/cmake/mingw-w64-x86_64.cmake
+
+check_prefix() {
+  local prefix=$1
+  if [ ! -f "$prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
+    echo "build-windows-qt: no Qt 6 Widgets for Windows in $prefix" >&2
+    return 1
+  fi
+}
+
+if [ $# -ge 1 ]; then
+  prefix=$(cd "$1" && pwd)
+  check_prefix "$prefix"
+  echo "$prefix"
+  exit 0
+fi
+
+host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+version=${host_version%%+*}
+version=${version#*:}
+cache=${DOWNHILL_CACHE:-/var/cache/downhill}/qt6-$version-mingw-w64
+src=$cache/src
+build=$cache/build
+prefix=$cache/prefix
+jobs=${DOWNHILL_QT_JOBS:-2}
+
+if [ -f "$cache/installed.stamp" ] && check_prefix "$prefix" 2>/dev/null; then
+  echo "$prefix"
+  exit 0
+fi
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  as_root=(sudo)
+fi
+mkdir -p "$cache" 2>/dev/null || {
+  "${as_root[@]}" mkdir -p "$cache"
+  "${as_root[@]}" chown "$(id -u):$(id -g)" "$cache"
+}
+
+# 1. Debian's source, with Debian's patches applied. apt-get source needs a
+#    deb-src entry; one is added for the archive the machine already uses.
+if [ ! -f "$cache/source.stamp" ]; then
+  if ! apt-get source --print-uris "qt6-base=$host_version" >/dev/null 2>&1; then
+    list=/etc/apt/sources.list.d/downhill-deb-src.sources
+    echo "build-windows-qt: adding $list"
+    sed -n '/^Types:/,$p' /etc/apt/sources.list.d/debian.sources |
+      sed 's/^Types: deb$/Types: deb-src/' | "${as_root[@]}" tee "$list" >/dev/null
+    "${as_root[@]}" apt-get update -qq
+  fi
+  rm -rf "$src" "$cache/fetch"
+  mkdir -p "$cache/fetch"
+  (cd "$cache/fetch" && apt-get source -qq "qt6-base=$host_version")
+  mv "$cache/fetch/qt6-base-$version"*/ "$src"
+  rm -rf "$cache/fetch"
+  touch "$cache/source.stamp"
+fi
+
+# 2. Configure once. Everything the program does not use is off: fewer
+#    compile units, and nothing that needs a library mingw-w64 lacks.
+#    An interrupted configure starts over: its cache may hold half a decision.
+if [ ! -f "$build/build.ninja" ]; then
+  rm -rf "$build"
+  mkdir -p "$build"
+  # A copy: the build outlives the checkout it was started from, and ninja
+  # re-runs CMake when it finds the toolchain file gone.
+  cp "$toolchain" "$cache/toolchain.cmake"
+  cmake -G Ninja -S "$src" -B "$build" \
+    -DCMAKE_TOOLCHAIN_FILE="$cache/toolchain.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DBUILD_SHARED_LIBS=OFF \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DQT_BUILD_MANUAL_TESTS=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
+    -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_printsupport=OFF \
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF \
+    -DFEATURE_tabletevent=OFF \
+    -DFEATURE_direct2d=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF \
+    -DFEATURE_zstd=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
+    -DFEATURE_sessionmanager=OFF \
+    -DFEATURE_androiddeployqt=OFF -DFEATURE_macdeployqt=OFF \
+    -DFEATURE_windeployqt=OFF \
+    2>&1
+fi
+
+# 3. Build (ninja resumes where it stopped) and install.
+ninja -C "$build" -j "$jobs"
+ninja -C "$build" install >/dev/null
+check_prefix "$prefix"
+touch "$cache/installed.stamp"
+echo "$prefix"

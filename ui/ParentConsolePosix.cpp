@@ -1,0 +1,3 @@
+#include "ui/ParentConsole.h"
+
+void UseParentConsole() {}
