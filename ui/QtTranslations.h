@@ -2,14 +2,11 @@
 
 #include <QString>
 
-class QLocale;
-
 // Qt's own texts (the buttons of message boxes, the file dialog, the context
-// menus of edits and scroll bars) in the language of `locale`, from the
-// translations Qt ships ("qtbase"), where Qt has them for that language or one
-// of the user's further languages. Where it has none, or the locale names no
-// language (the "C" locale of a bare system), in German like the window's own
-// captions. Replaces the translation installed by an earlier call. Returns the
-// language loaded ("de", "fr", ...), or an empty string when none could be
-// (translations not installed): Qt's texts are then English.
-QString UseQtTranslationsFor(const QLocale& locale);
+// menus of edits and scroll bars) in German, the language of the window's own
+// captions, from the translations Qt ships ("qtbase"), whatever the user's
+// locale: a dialog half in the user's language and half in German would be
+// worse than one in German. Returns the language loaded ("de"), or an empty
+// string when the translations are not installed: Qt's texts are then
+// English. Calling it again changes nothing.
+QString UseGermanQtTranslations();

@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTreeView>
 #include <algorithm>
 #include <utility>
 
@@ -84,6 +86,15 @@ protected:
         if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
             name->setFocus(Qt::OtherFocusReason);
             name->selectAll();
+        }
+        // The size, kind and date columns as wide as their texts ("101 KiB",
+        // "CSV-Datei"), the names taking the rest.
+        if (auto* list = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            QHeaderView* columns = list->header();
+            for (int column = 1; column < columns->count(); ++column) {
+                columns->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+            }
+            columns->setSectionResizeMode(0, QHeaderView::Stretch);
         }
     }
 
