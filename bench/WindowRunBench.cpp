@@ -1,11 +1,13 @@
 // The window's side of a run: one redraw, a whole default run in the window
 // against the same descent through downhill-run, how long the window goes
 // without handling events in runs where the car hardly moves, and the time
-// from a process start to the window's first painted frame.
+// from a process start to the window's first painted frame, and the processor
+// time of a start up to that frame against a minimal Qt Widgets window.
 //
 // Offscreen unless QT_QPA_PLATFORM says otherwise; bench/window-bench-x11.sh
 // runs it on the X11 platform under a private Xvfb.
 
+#include "BenchTiming.h"
 #include "assets/EmbeddedFonts.h"
 #include "chart/ChartDrawing.h"
 #include "platform/Application.h"
@@ -14,6 +16,7 @@
 #include "ui/Unit1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTest>
@@ -24,24 +27,32 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
 std::unique_ptr<TForm1> window;
 
 constexpr const char* FirstFrameFlag = "--first-frame-only";
+constexpr const char* MinimalWindowFlag = "--minimal-window-only";
+
+// Ends the process once the picture of the paint event it sees has been
+// pushed to the screen.
+void EndAfterThisFrame(QObject* context) {
+    QMetaObject::invokeMethod(
+        context, [] { std::_Exit(0); }, Qt::QueuedConnection);
+}
 
 // Opens the window as the program does and ends the process as soon as the
-// start scene (drawn by the first activation) has been painted to the window.
+// start scene (drawn as the window is first shown) has been painted to it.
 int FirstFrameOnly() {
     window = std::make_unique<TForm1>();
     struct ScenePainted : QObject {
         bool eventFilter(QObject* /*watched*/, QEvent* event) override {
             if (event->type() == QEvent::Paint && SimulationState.TimeScale != 0) {
-                // Queued, so the painted picture is pushed to the screen first.
-                QMetaObject::invokeMethod(
-                    this, [] { std::_Exit(0); }, Qt::QueuedConnection);
+                EndAfterThisFrame(this);
             }
             return false;
         }
@@ -50,6 +61,25 @@ int FirstFrameOnly() {
     window->showMaximized();
     window->activateWindow();
     return Application::exec();
+}
+
+// The reference for the start-up: a plain widget window, shown maximized as
+// the program shows its window (so both fill the same screen), ended after its
+// first frame.
+int MinimalWindowOnly() {
+    QWidget plain;
+    struct Painted : QObject {
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                EndAfterThisFrame(this);
+            }
+            return false;
+        }
+    } painted;
+    plain.installEventFilter(&painted);
+    plain.showMaximized();
+    plain.activateWindow();
+    return QApplication::exec();
 }
 
 void OpenWindow() {
@@ -193,11 +223,55 @@ void ProcessStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Processor seconds (user and system) of a child process run by `command`.
+double ChildCpuSeconds(const std::string& command) {
+    const auto spent = [] {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    };
+    const double before = spent();
+    if (std::system(command.c_str()) != 0) {
+        return -1;
+    }
+    return spent() - before;
+}
+
+// The processor time of a start up to the first complete frame against a
+// minimal Qt Widgets window of the same size, started in turns in the same
+// run: `first_frame_ratio` is the window's median over the minimal one's.
+void StartUpCpuAgainstMinimalWindow(benchmark::State& state) {
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    std::vector<double> program;
+    std::vector<double> minimal;
+    for (auto _ : state) {
+        for (int round = 0; round < 10; ++round) {
+            program.push_back(ChildCpuSeconds(self + " " + FirstFrameFlag));
+            minimal.push_back(ChildCpuSeconds(self + " " + MinimalWindowFlag));
+            if (program.back() < 0 || minimal.back() < 0) {
+                state.SkipWithError("a window did not paint its first frame");
+                return;
+            }
+        }
+    }
+    const double programCpu = bench::Median(program);
+    const double minimalCpu = bench::Median(minimal);
+    state.counters["program_ms"] = programCpu * 1e3;
+    state.counters["minimal_ms"] = minimalCpu * 1e3;
+    state.counters["first_frame_ratio"] = programCpu / minimalCpu;
+}
+BENCHMARK(StartUpCpuAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (argc == 2 && std::string(argv[1]) == MinimalWindowFlag) {
+        QApplication app(argc, argv);
+        return MinimalWindowOnly();
     }
     Application app(argc, argv);
     InstallEmbeddedFonts();

@@ -10,3 +10,6 @@ class QWidget;
 // just inside `frame`, in the palette's highlight colour of `control`, the
 // colour the style marks the focus of buttons and fields with.
 void DrawFocusFrame(QPainter& painter, const QRect& frame, const QWidget& control, int width);
+
+// The width of that frame on pictures (the paint boxes, the explanation sheet).
+inline constexpr int PictureFocusFrameWidth = 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "platform/FocusFrame.h"
 
 #include <QImage>
 #include <QWidget>
@@ -36,7 +37,7 @@ public:
     QString Description() const;
 
     // Width in pixels of the focus frame.
-    static constexpr int FocusFrameWidth = 2;
+    static constexpr int FocusFrameWidth = PictureFocusFrameWidth;
 
     // While one lives, paint boxes paint without their focus frame, so a
     // picture taken of them (QWidget::render, grab) shows only the drawing.

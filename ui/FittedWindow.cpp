@@ -4,11 +4,15 @@
 #include "ui/Unit1.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGraphicsProxyWidget>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QScreen>
+#include <QStyle>
 #include <QtGlobal>
 #include <algorithm>
+#include <cmath>
 
 FittedWindow::FittedWindow(TForm1& form, double largestScale)
     : form_(form), layout_(LayoutSize(form)), largestScale_(largestScale) {
@@ -42,6 +46,11 @@ FittedWindow::FittedWindow(TForm1& form, double largestScale)
     // Shown inside the scene only; from now on the form's own hiding means
     // it was closed.
     form.show();
+    // The keyboard starts on the form's first control, as in the form's own
+    // window (see focusInEvent).
+    if (form.focusWidget() == nullptr) {
+        form.FocusFirstControl();
+    }
     form.installEventFilter(this);
     resize(layout_);
 }
@@ -71,6 +80,20 @@ void FittedWindow::resizeEvent(QResizeEvent* event) {
     setTransform(QTransform::fromScale(scale_, scale_));
 }
 
+void FittedWindow::focusInEvent(QFocusEvent* event) {
+    QGraphicsView::focusInEvent(event);
+    // Until a control of the form has had the focus inside the scene, the
+    // scene has no focus item and keys would go nowhere: the focus set on the
+    // form before this window was active is handed over now.
+    if (scene()->focusItem() == nullptr) {
+        if (QWidget* focus = form_.focusWidget()) {
+            focus->setFocus(event->reason());
+        } else {
+            form_.FocusFirstControl();
+        }
+    }
+}
+
 void FittedWindow::closeEvent(QCloseEvent* event) {
     // The form decides: during a run it only asks the run to stop and closes
     // once the run has returned (then the filter below closes this window).
@@ -89,13 +112,45 @@ bool FittedWindow::eventFilter(QObject* watched, QEvent* event) {
     return QGraphicsView::eventFilter(watched, event);
 }
 
+namespace {
+
+// Room the window manager's frame may take around the window: a title bar and
+// thin borders. The frame is known only once a window is on the screen; the
+// choice between the two windows is made before, so the first window the user
+// sees is the right one.
+const QSize FrameAllowance(16, 48);
+
+bool Holds(const QSize& room, const QSize& needed) {
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+} // namespace
+
 ScreenFit::ScreenFit(TForm1& form, double askedScale) : form_(form) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize layout = FittedWindow::LayoutSize(form);
     if (askedScale < 1.0) {
-        ShowFitted(askedScale);
+        const QSize scaled(int(std::ceil(layout.width() * askedScale)),
+                           int(std::ceil(layout.height() * askedScale)));
+        if (Holds(room.size(), scaled + FrameAllowance)) {
+            // The layout's scaled size, in the middle of the screen.
+            fitted_ = std::make_unique<FittedWindow>(form_, askedScale);
+            fitted_->setGeometry(
+                QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, scaled, room));
+            fitted_->show();
+            fitted_->activateWindow();
+        } else {
+            ShowFitted(askedScale);
+        }
         return;
     }
-    // By the form's first activation the window system has placed it, and
-    // its frame is known.
+    if (!Holds(room.size(), layout + FrameAllowance)) {
+        ShowFitted(1.0);
+        return;
+    }
+    // Should the frame turn out larger than allowed for, the form still moves
+    // into the scaled-down window: by its first activation the window system
+    // has placed it, and its frame is known.
     form.installEventFilter(this);
     form.showMaximized();
     form.activateWindow();
@@ -115,8 +170,7 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
 void ScreenFit::MoveIntoFittedWindowIfTooLarge() {
     const QSize frame = form_.frameGeometry().size() - form_.size();
     const QSize needed = FittedWindow::LayoutSize(form_) + frame;
-    const QSize room = form_.screen()->availableGeometry().size();
-    if (needed.width() > room.width() || needed.height() > room.height()) {
+    if (!Holds(form_.screen()->availableGeometry().size(), needed)) {
         ShowFitted(1.0);
     }
 }
@@ -125,14 +179,4 @@ void ScreenFit::ShowFitted(double largestScale) {
     fitted_ = std::make_unique<FittedWindow>(form_, largestScale);
     fitted_->showMaximized();
     fitted_->activateWindow();
-}
-
-double TakeScaleFactorBelowOne() {
-    bool valid = false;
-    const double asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&valid);
-    if (!valid || asked <= 0.0 || asked >= 1.0) {
-        return 1.0;
-    }
-    qputenv("QT_SCALE_FACTOR", "1");
-    return asked;
 }

@@ -29,6 +29,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -41,10 +42,14 @@ private:
     bool formClosed_ = false;
 };
 
-// Shows the form maximized as the program does at start. If a scale below 1
-// is asked for, or once the window system has placed the window, its frame
-// and the layout do not fit into the screen's work area, the form moves into
-// a FittedWindow instead. Lives shorter than the form.
+// Shows the form as the program does at start, in the one window that suits
+// the screen, chosen before any window appears: maximized in its own window
+// where the screen's work area holds the layout and a window frame; in a
+// FittedWindow filling the work area where it does not; for a scale below 1,
+// in a FittedWindow of the layout's scaled size in the middle of the screen
+// (filling the work area if that is too small). Should the window manager's
+// frame turn out larger than allowed for, the form moves into a FittedWindow
+// once placed. Lives shorter than the form.
 class ScreenFit : public QObject {
 public:
     ScreenFit(TForm1& form, double askedScale);
@@ -62,8 +67,3 @@ private:
     TForm1& form_;
     std::unique_ptr<FittedWindow> fitted_;
 };
-
-// Reads a scale factor below 1 from QT_SCALE_FACTOR and sets the variable to
-// 1 instead, so Qt itself does not scale; returns the factor (1 when none
-// below 1 was asked for). Call before the application object is created.
-double TakeScaleFactorBelowOne();

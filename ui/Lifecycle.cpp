@@ -30,10 +30,10 @@ void TForm1::FormCreate() {
     CreateFrameBitmap();
 }
 
+// Runs before the window's first painting (see TForm1::event), so the first
+// frame on the screen already shows the scene and the chart; the paint boxes
+// keep what is drawn on them, so nothing painted later covers it.
 void TForm1::FormActivate() {
-    // Let the window's first painting happen first, so it does not paint over
-    // the scene and the chart drawn below.
-    Application::ProcessMessages();
     DrawSlopeWithCarAtTop();
     SimulationState.TimeScale = UpDown1->position();
     SimulationState.SpeedScale = UpDown2->position();

@@ -1,40 +1,33 @@
 #include "ui/QtTranslations.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
 #include <utility>
 
 namespace {
 
-// The window's own language, used where the user's has no translation.
+// The window's own language.
 const QString WindowLanguage = QStringLiteral("de");
+
+// The German catalogue compiled into the program (ui/CMakeLists.txt).
+const QString CarriedFolder = QStringLiteral(":/translations");
 
 QTranslator*& Installed() {
     static QTranslator* installed = nullptr;
     return installed;
 }
 
-// The German catalogue compiled into the program (ui/CMakeLists.txt).
-const QString CarriedFolder = QStringLiteral(":/translations");
-
-// Loads Qt's catalogue for `locale` or one of its further languages from
-// `folder`.
-bool Load(QTranslator& translator, const QLocale& locale, const QString& folder) {
-    return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder);
-}
-
-// "qtbase_de.qm" -> "de"
-QString LanguageOf(const QTranslator& translator) {
-    const QString base = QFileInfo(translator.filePath()).completeBaseName();
-    return base.mid(base.indexOf(QLatin1Char('_')) + 1);
+bool LoadGerman(QTranslator& translator, const QString& folder) {
+    return translator.load(QLocale(WindowLanguage), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           folder);
 }
 
 } // namespace
 
-QString UseQtTranslationsFor(const QLocale& locale, const QString& systemFolder) {
+QString UseGermanQtTranslations(const QString& systemFolder) {
     const QString folder =
         systemFolder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : systemFolder;
     if (QTranslator* previous = std::exchange(Installed(), nullptr)) {
@@ -43,15 +36,11 @@ QString UseQtTranslationsFor(const QLocale& locale, const QString& systemFolder)
     }
     // Owned by the application object, so it is gone with it.
     auto* translator = new QTranslator(QCoreApplication::instance());
-    const QLocale german(WindowLanguage);
-    const bool loaded = (locale.language() != QLocale::C && Load(*translator, locale, folder)) ||
-                        Load(*translator, german, folder) ||
-                        Load(*translator, german, CarriedFolder);
-    if (!loaded) {
+    if (!LoadGerman(*translator, folder) && !LoadGerman(*translator, CarriedFolder)) {
         delete translator;
         return {};
     }
     QCoreApplication::installTranslator(translator);
     Installed() = translator;
-    return LanguageOf(*translator);
+    return WindowLanguage;
 }

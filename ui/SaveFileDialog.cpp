@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTreeView>
 #include <algorithm>
 #include <utility>
 
@@ -86,6 +88,15 @@ protected:
         if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
             name->setFocus(Qt::OtherFocusReason);
             name->selectAll();
+        }
+        // The size, kind and date columns as wide as their texts ("101 KiB",
+        // "CSV-Datei"), the names taking the rest.
+        if (auto* list = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            QHeaderView* columns = list->header();
+            for (int column = 1; column < columns->count(); ++column) {
+                columns->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+            }
+            columns->setSectionResizeMode(0, QHeaderView::Stretch);
         }
     }
 

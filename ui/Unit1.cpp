@@ -12,7 +12,6 @@
 #include "ui/SpokenPictures.h"
 
 #include <QEvent>
-#include <QMetaObject>
 
 TForm1* Form1 = nullptr;
 
@@ -50,16 +49,14 @@ TForm1::~TForm1() {
 }
 
 bool TForm1::event(QEvent* event) {
-    // The first activation comes while the window is being shown, before its
-    // first painting. FormActivate lets the waiting events be handled and then
-    // draws the scene and the chart; queued, it starts from the event loop
-    // instead of from inside show(). Later activations (switching between
-    // applications, restoring from the task bar) draw nothing.
-    if (event->type() == QEvent::WindowActivate && !firstActivationSeen_) {
-        firstActivationSeen_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { Application::RunHandler([this] { FormActivate(); }); },
-            Qt::QueuedConnection);
+    // The start-up drawing runs once, as the window is first shown: the show
+    // event comes before anything of the window reaches the screen, so the
+    // first frame the user sees is complete. Later showings and activations
+    // (switching between applications, restoring from the task bar) draw
+    // nothing.
+    if (event->type() == QEvent::Show && !firstShowSeen_) {
+        firstShowSeen_ = true;
+        Application::RunHandler([this] { FormActivate(); });
     }
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Show) {
@@ -72,6 +69,23 @@ bool TForm1::event(QEvent* event) {
     return handled;
 }
 
+QWidget* TForm1::NextTabStop(QWidget* from, bool next) {
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w != this && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            w->focusProxy() == nullptr && w->isVisibleTo(this) && w->isEnabled()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+void TForm1::FocusFirstControl() {
+    if (QWidget* first = NextTabStop(this, true)) {
+        first->setFocus(Qt::TabFocusReason);
+    }
+}
+
 bool TForm1::focusNextPrevChild(bool next) {
     if (graphicsProxyWidget() == nullptr) {
         return QWidget::focusNextPrevChild(next);
@@ -79,14 +93,10 @@ bool TForm1::focusNextPrevChild(bool next) {
     // Inside the scaled-down window Qt would hand the focus at the end of the
     // chain out of the form, to the window around it, where it stays: Tab
     // would no longer come back to the first control.
-    QWidget* from = focusWidget() != nullptr ? focusWidget() : this;
-    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
-         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (w != this && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
-            w->focusProxy() == nullptr && w->isVisibleTo(this) && w->isEnabled()) {
-            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
+    QWidget* to = NextTabStop(focusWidget() != nullptr ? focusWidget() : this, next);
+    if (to == nullptr) {
+        return false;
     }
-    return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }

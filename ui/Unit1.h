@@ -50,10 +50,13 @@ public slots:
 public:
     // The runs in progress in this window (see RunLoop.cpp).
     WindowRuns& Runs() { return runs_; }
+    // Puts the keyboard focus on the first control Tab visits ("1" of the
+    // track lengths), as Qt does when the form is shown as a window of its own.
+    void FocusFirstControl();
 
 protected:
-    // Runs FormActivate once, on the window's first activation; shows the
-    // keyboard focus from the window's showing on.
+    // Runs FormActivate once, as the window is first shown, before its first
+    // painting; shows the keyboard focus from the window's showing on.
     bool event(QEvent* event) override;
     // A close request during a run becomes a stop request (see Lifecycle.cpp).
     void closeEvent(QCloseEvent* event) override;
@@ -62,7 +65,11 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    bool firstActivationSeen_ = false;
+    // The next (or previous) control along the tab chain from `from` that
+    // takes the focus by Tab now; null when there is none.
+    QWidget* NextTabStop(QWidget* from, bool next);
+
+    bool firstShowSeen_ = false;
     WindowRuns runs_{*this};
 };
 

@@ -6,8 +6,9 @@ Reads role, name and value of every control from the accessibility tree
 before and after the default run, started from the keyboard (the focus put on
 "Start" through AT-SPI, Return pressed with xdotool), and compares them with
 the tables below. Also checks that every control a user can reach is named,
-and that the chart's description is announced a few times a second during the
-run and once more, final, at its end.
+that the chart's description is announced a few times a second during the
+run and once more, final, at its end, and that Tab reaches the explanation
+behind "Info" and announces it.
 
 Usage: accessibility_tree.py DOWNHILL DOWNHILL_RUN ARTIFACT_DIR
 """
@@ -297,6 +298,36 @@ try:
     if not described or described[-1][1] != final_chart:
         fail("the end of the run was not announced with the final chart: "
              f"{described[-1:]!r}")
+
+    # --- The explanation behind "Info", reached by Tab and announced -------
+
+    announced = []
+
+    def on_focus(event):
+        if event.source is not None and event.detail1 == 1:
+            announced.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    info = node("push button", "Info")
+    info.queryComponent().grabFocus()
+    wait_for("Info has the focus", 10, lambda: info.getState().contains(pyatspi.STATE_FOCUSED))
+    subprocess.run(["xdotool", "key", "Return"], env=env, check=True)
+    explanation = node("image", "Erklärung der Kräfte")
+    reached = False
+    for _ in range(4):
+        subprocess.run(["xdotool", "key", "Tab"], env=env, check=True)
+        pump(0.3)
+        if explanation.getState().contains(pyatspi.STATE_FOCUSED):
+            reached = True
+            break
+    pump(0.5)
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    if not reached:
+        fail("Tab never reached the explanation behind Info")
+    elif "Erklärung der Kräfte" not in announced:
+        fail(f"the explanation's focus was not announced (announced: {announced!r})")
+    elif not explanation.description.startswith(explanation_start):
+        fail("the focused explanation does not carry its text")
 finally:
     stop()
     subprocess.run(["rm", "-rf", work])

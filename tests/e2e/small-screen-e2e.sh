@@ -13,6 +13,16 @@
 # keyboard is back on the window afterwards; the "no values" message blocks the
 # window until it is closed.
 #
+# Every start is watched from its first moment: the first window the screen
+# shows is the scaled-down one, never the form's own oversized window.
+#
+# The dialogs run under LANG=en_US.UTF-8: Qt's texts are German there too.
+#
+# On 1920 x 1080 with QT_SCALE_FACTOR=0.75 the window takes the layout's
+# scaled size in the middle of the screen, and a dialog opens on it. A
+# QT_SCALE_FACTOR that is no factor (-1, 0, 1e9, inf, nan, text) is ignored
+# with a line on standard error, and the window opens as usual.
+#
 # Usage: small-screen-e2e.sh <path to downhill> <directory for screenshots>
 set -euo pipefail
 app=$1
@@ -78,21 +88,51 @@ app_running() { kill -0 "$app_pid" 2>/dev/null && [ "$(ps -o stat= -p "$app_pid"
 shows() { shoot; [ "$(colour_at "$1")" = "$2" ]; }
 lacks() { shoot; [ "$(colour_at "$1")" != "$2" ]; }
 
-# The program has moved its form into the scaled-down window: two windows
-# named Form1, of which only that one is shown. Sets its client geometry.
-settled_window() {
-  local ids all
-  all=$(xdotool search --name '^Form1$' 2>/dev/null) || return 1
-  ids=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null) || return 1
-  [ "$(wc -l <<<"$all")" -eq 2 ] && [ "$(wc -l <<<"$ids")" -eq 1 ] || return 1
-  window=$ids
+# Sets the client geometry of window $1.
+read_geometry() {
   local info
-  info=$(xwininfo -id "$window")
+  info=$(xwininfo -id "$1" 2>/dev/null) || return 1
   client_x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
   client_y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
   client_w=$(awk '/Width:/ {print $2}' <<<"$info")
   client_h=$(awk '/Height:/ {print $2}' <<<"$info")
+}
+
+# The program shows its form in the scaled-down window: one window named
+# Form1 on the screen, smaller than the layout. Sets its client geometry.
+settled_window() {
+  local ids
+  ids=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null) || return 1
+  [ "$(wc -l <<<"$ids")" -eq 1 ] || return 1
+  window=$ids
+  read_geometry "$window" || return 1
   [ "$client_w" -lt "$LAYOUT_W" ] || [ "$client_h" -lt "$LAYOUT_H" ]
+}
+
+# Waits up to 60 s for settled_window, noting every window named Form1 the
+# screen shows meanwhile, from the program's start on; fails if any was
+# another window than the settled one.
+watch_start() {
+  local deadline=$((SECONDS + 60)) id
+  : >"$work/mapped"
+  until settled_window; do
+    for id in $(windows_named '^Form1$'); do
+      read_geometry "$id" && echo "$id ${client_w}x${client_h}" >>"$work/mapped"
+    done
+    [ $SECONDS -lt $deadline ] || { shoot; fail "no window scaled down to fit"; }
+  done
+  local others
+  others=$(grep -v "^$window " "$work/mapped" | sort -u | tr '\n' ' ' || true)
+  [ -z "$others" ] || fail "before the scaled-down window the screen showed: $others"
+}
+
+# Starts the program with the environment given as arguments (NAME=VALUE).
+start_app() {
+  env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb \
+    XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" LANG=C.UTF-8 LC_ALL=C.UTF-8 "$@" \
+    "$app" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  pids+=("$app_pid")
 }
 
 # The process has used no processor time for a second: a run has ended.
@@ -202,14 +242,15 @@ run_case() {
   mkdir -p -m 700 "$work/runtime"
   rm -rf "$work/home"
   mkdir -p "$work/home"
-  # The save dialog opens in the home folder.
-  env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb \
-    XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-    "$app" >"$work/app.log" 2>&1 &
-  app_pid=$!
-  pids+=("$app_pid")
+  # The save dialog opens in the home folder. The dialogs are checked in an
+  # English locale, where Qt's own texts would be English unless made German.
+  if [ "$width" -eq 1024 ] && [ "$strip" -eq 0 ]; then
+    start_app LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
+  else
+    start_app
+  fi
 
-  wait_for 60 settled_window || { shoot; fail "no window scaled down to fit"; }
+  watch_start
   # The whole layout at the largest scale that fits the client area.
   scale_milli=$(( (client_w * 1000 / LAYOUT_W) < (client_h * 1000 / LAYOUT_H) ?
                   (client_w * 1000 / LAYOUT_W) : (client_h * 1000 / LAYOUT_H) ))
@@ -246,8 +287,81 @@ run_case() {
   stop_xvfb
 }
 
+# The form's own window: one window named Form1 on the screen, at least as
+# large as the layout. Sets its client geometry.
+full_size_window() {
+  local ids
+  ids=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null) || return 1
+  [ "$(wc -l <<<"$ids")" -eq 1 ] && read_geometry "$ids" || return 1
+  [ "$client_w" -ge "$LAYOUT_W" ] && [ "$client_h" -ge "$LAYOUT_H" ]
+}
+
+# 1920 x 1080: QT_SCALE_FACTOR=0.75 makes the window the layout's scaled size,
+# in the middle of the screen, with its dialogs on it; a value that is no
+# factor is ignored, with a word on standard error.
+run_large_screen_cases() {
+  local width=1920 height=1080
+  case_name="${width}x${height}-factor-0.75"
+  echo "--- $case_name"
+  start_xvfb "${width}x${height}"
+  sed "/<margins>/,/<\/margins>/ s|<bottom>[0-9]*</bottom>|<bottom>0</bottom>|" \
+    /etc/xdg/openbox/rc.xml >"$work/rc.xml"
+  start_window_manager "$work/rc.xml"
+  pids+=("$wm_pid")
+  mkdir -p -m 700 "$work/runtime"
+  rm -rf "$work/home"
+  mkdir -p "$work/home"
+  start_app QT_SCALE_FACTOR=0.75
+  watch_start
+  scale_milli=750
+  local want_w=$(((LAYOUT_W * 3 + 3) / 4)) want_h=$(((LAYOUT_H * 3 + 3) / 4))
+  echo "client ${client_w}x${client_h} at ($client_x, $client_y)"
+  [ "$client_w" -eq "$want_w" ] && [ "$client_h" -eq "$want_h" ] ||
+    fail "the window is ${client_w}x${client_h}, not the scaled layout's ${want_w}x${want_h}"
+  local off_x=$((client_x + client_w / 2 - width / 2)) off_y=$((client_y + client_h / 2 - height / 2))
+  [ "${off_x#-}" -le 40 ] && [ "${off_y#-}" -le 40 ] ||
+    fail "the window is not in the middle of the screen (off by $off_x, $off_y)"
+  wait_for 30 shows "$SLOPE_FILL" "#C0C0C0" || fail "the start scene is not drawn"
+  cp "$work/shot.png" "$artifacts/$case_name-start.png"
+
+  # Before any run Ctrl+S says there is nothing to save, on the window.
+  local dialog="" cx=$client_x cy=$client_y cw=$client_w ch=$client_h
+  xdotool key ctrl+s
+  wait_for 30 dialog_focused '^Messwerte speichern$' || { shoot; fail "no message on Ctrl+S"; }
+  read_geometry "$dialog"
+  off_x=$(((client_x + client_w / 2) - (cx + cw / 2)))
+  off_y=$(((client_y + client_h / 2) - (cy + ch / 2)))
+  [ "${off_x#-}" -le 40 ] && [ "${off_y#-}" -le 40 ] ||
+    fail "the message is not centred on the window (off by $off_x, $off_y)"
+  xdotool key Return
+  end_app
+
+  local factor
+  for factor in -1 0 1e9 inf nan zwei; do
+    case_name="${width}x${height}-factor-$factor"
+    echo "--- $case_name"
+    start_app QT_SCALE_FACTOR="$factor"
+    wait_for 60 full_size_window || { shoot; fail "no window of the layout's size"; }
+    sleep 1
+    app_running || fail "the program ended"
+    grep -q "ignoring QT_SCALE_FACTOR=\"$factor\"" "$work/app.log" ||
+      fail "nothing said about the ignored factor: $(cat "$work/app.log")"
+    end_app
+  done
+  kill "$wm_pid" 2>/dev/null || true
+  wait "$wm_pid" 2>/dev/null || true
+  stop_xvfb
+}
+
+# Ends the program started last and waits for it.
+end_app() {
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+}
+
 run_case 1024 768 0
 run_case 1024 768 "$STRIP"
 run_case 1366 768 0
 run_case 1366 768 "$STRIP"
+run_large_screen_cases
 echo PASS

@@ -20,6 +20,7 @@ protected:
             return;
         }
         window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         // FormActivate has run once the chart's scale factors are set.
         ASSERT_TRUE(QTest::qWaitFor([] { return SimulationState.TimeScale != 0; }, 5000));
     }

@@ -1,4 +1,6 @@
 // The window's first activation and where the keyboard focus starts and goes.
+#include "scene/FrameBuffers.h"
+#include "simulation/SimulationState.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -9,19 +11,28 @@
 
 namespace {
 
-// Counts the queued calls delivered to a window. The first activation queues
-// exactly one, FormActivate; nothing else queues calls to the window.
-class QueuedCallCounter : public QObject {
+// What the scene and the chart held when the window first painted.
+class FirstPaintWatcher : public QObject {
 public:
-    int count = 0;
+    explicit FirstPaintWatcher(TForm1& window) : window_(window) {}
+    bool painted = false;
+    bool slopeDrawn = false;
+    bool chartNumbered = false;
 
 protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::MetaCall) {
-            ++count;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            // A spot of the slope's silver fill, in the window's coordinates.
+            const QPoint fill = window_.PaintBox1->mapFrom(&window_, QPoint(888, 268));
+            slopeDrawn = window_.PaintBox1->backing().pixel(fill) == qRgb(192, 192, 192);
+            chartNumbered = SimulationState.TimeScale != 0;
         }
         return false;
     }
+
+private:
+    TForm1& window_;
 };
 
 void LetEventsSettle() {
@@ -30,19 +41,24 @@ void LetEventsSettle() {
     }
 }
 
-TEST(FirstActivation, RunsFormActivateOnceFromTheEventLoop) {
+// The first frame on the screen is complete: the start-up drawing (the slope
+// with the car, the chart's numbers) is done before the window first paints,
+// and only then.
+TEST(FirstActivation, TheFirstFrameShowsTheSceneAndTheChart) {
+    SimulationState = TSimulationState{};
     TForm1 window;
-    QueuedCallCounter calls;
-    window.installEventFilter(&calls);
-
+    FirstPaintWatcher firstPaint(window);
+    window.installEventFilter(&firstPaint);
     window.showMaximized();
-    EXPECT_EQ(calls.count, 0) << "FormActivate ran inside the showing";
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "the shown window was not activated";
     LetEventsSettle();
-    EXPECT_EQ(calls.count, 1);
+    ASSERT_TRUE(firstPaint.painted);
+    EXPECT_TRUE(firstPaint.slopeDrawn) << "the first frame showed no slope";
+    EXPECT_TRUE(firstPaint.chartNumbered) << "the first frame showed no chart numbers";
 
     // Leaving for another window and coming back, or minimising and restoring,
-    // activates the window again but runs nothing.
+    // activates and shows the window again but draws nothing anew.
+    SimulationState.TimeScale = 0;
     QWidget other;
     other.show();
     other.activateWindow();
@@ -55,7 +71,8 @@ TEST(FirstActivation, RunsFormActivateOnceFromTheEventLoop) {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     LetEventsSettle();
-    EXPECT_EQ(calls.count, 1);
+    EXPECT_EQ(SimulationState.TimeScale, 0) << "the start-up drawing ran again";
+    FrameBitmap.reset();
 }
 
 TEST(FirstActivation, TheWindowReferenceLivesAsLongAsTheWindow) {

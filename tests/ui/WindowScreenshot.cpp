@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the window was not activated\n");
         return 1;
     }
-    // Let the start-up drawing that follows the first activation finish.
+    // Let the window settle (the start-up drawing is done before it shows).
     QTest::qWait(500);
 
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {

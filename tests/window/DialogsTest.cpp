@@ -342,6 +342,43 @@ TEST_F(Dialogs, SaveDialogNeverReadsTheFilesItLists) {
     EXPECT_EQ(probe.FilesTouched().join(", ").toStdString(), "") << listed.join(", ").toStdString();
 }
 
+// The file list gives its size, kind and date columns the room their texts
+// need ("101 KiB", "CSV-Datei", a date), so none of them is cut.
+TEST_F(Dialogs, SaveDialogColumnsShowTheirTextsUncut) {
+    UseGermanQtTranslations();
+    QFile table(Path("Messwerte vom Dienstag.csv"));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write(QByteArray(101 * 1024, 'x'));
+    table.close();
+    RememberSaveFolder(table.fileName());
+    QStringList cut;
+    OnNext<QFileDialog>([&cut](QFileDialog* dialog) {
+        auto* view = dialog->findChild<QTreeView*>("treeView");
+        if (!QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) == 1; },
+                             5000)) {
+            cut << "(the file was never listed)";
+        }
+        QTest::qWait(300); // the sizes and kinds come in after the names
+        // What each column needs for the texts it shows.
+        const QAbstractItemView* asList = view;
+        for (int column = 1; column <= 3; ++column) {
+            const QString text =
+                view->model()->index(0, column, view->rootIndex()).data().toString();
+            if (view->columnWidth(column) < asList->sizeHintForColumn(column)) {
+                cut << QString("%1 (%2 px of %3)")
+                           .arg(text)
+                           .arg(view->columnWidth(column))
+                           .arg(asList->sizeHintForColumn(column));
+            }
+        }
+        dialog->reject();
+    });
+    AskSaveFileName(window.get(), "Messwerte speichern", "Messwerte.csv", "CSV-Dateien (*.csv)",
+                    "csv");
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(", ").toStdString();
+    RememberSaveFolder(Path("x"));
+}
+
 // /proc holds files that block a reader (/proc/kmsg) or take what another
 // program waits for; the dialog opens there and closes again at once.
 TEST_F(Dialogs, SaveDialogInProcDoesNotBlock) {
@@ -373,100 +410,71 @@ TEST_F(Dialogs, SaveDialogInProcDoesNotBlock) {
     RememberSaveFolder(Path("x")); // later dialogs in this program open elsewhere
 }
 
-// Qt's own texts in the user's language where Qt has a translation for it,
-// German (the window's language) where not.
-TEST_F(Dialogs, QtsOwnTextsFollowTheUsersLanguage) {
-    struct Case {
-        const char* name;
-        QLocale locale;
-        QString yes, no;    // the overwrite question's buttons
-        QString sizeColumn; // the file dialog's column header
-        QString selectAll;  // in an edit's context menu
-        QString scrollHere; // in a scroll bar's context menu
-    };
-    const QString german[] = {"&Ja", "&Nein", "Größe", "Alles auswählen", "Hierher scrollen"};
-    const std::vector<Case> cases = {
-        {"German", QLocale(QLocale::German, QLocale::Germany), german[0], german[1], german[2],
-         german[3], german[4]},
-        {"Austrian German", QLocale(QLocale::German, QLocale::Austria), german[0], german[1],
-         german[2], german[3], german[4]},
-        {"French", QLocale(QLocale::French, QLocale::France), "&Oui", "&Non", "Taille",
-         "Tout sélectionner", "Défiler jusqu'ici"},
-        {"English", QLocale(QLocale::English, QLocale::UnitedStates), "&Yes", "&No", "Size",
-         "Select All", "Scroll here"},
-        {"no language (C locale)", QLocale::c(), german[0], german[1], german[2], german[3],
-         german[4]},
-        {"no translation in Qt (Swahili)", QLocale(QLocale::Swahili, QLocale::Kenya), german[0],
-         german[1], german[2], german[3], german[4]},
-    };
+// Qt's own texts are German like the window's, whatever the user's locale
+// (the locale's part is checked on the real program under en_US in
+// tests/e2e/small-screen-e2e.sh).
+TEST_F(Dialogs, QtsOwnTextsAreGerman) {
+    ASSERT_EQ(UseGermanQtTranslations(), "de") << "Qt's translations missing";
     const QString existing = Path("Messwerte.csv");
     QFile(existing).open(QIODevice::WriteOnly);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_FALSE(UseQtTranslationsFor(c.locale).isEmpty()) << "Qt's translations missing";
 
-        // The overwrite question, from the real dialog, answered "no".
-        QStringList buttons;
-        QString sizeColumn;
-        OnNext<QFileDialog>([&](QFileDialog* dialog) {
-            auto* view = dialog->findChild<QTreeView*>("treeView");
-            sizeColumn = view->model()->headerData(1, Qt::Horizontal).toString();
-            OnNext<QMessageBox>([&buttons](QMessageBox* question) {
-                for (QAbstractButton* button : question->buttons()) {
-                    buttons << button->text();
-                }
-                question->button(QMessageBox::No)->click();
-            });
-            dialog->selectFile(existing);
-            static_cast<QDialog*>(dialog)->accept();
-            dialog->reject();
+    // The overwrite question, from the real dialog, answered "no".
+    QStringList buttons;
+    QString sizeColumn;
+    OnNext<QFileDialog>([&](QFileDialog* dialog) {
+        auto* view = dialog->findChild<QTreeView*>("treeView");
+        sizeColumn = view->model()->headerData(1, Qt::Horizontal).toString();
+        OnNext<QMessageBox>([&buttons](QMessageBox* question) {
+            for (QAbstractButton* button : question->buttons()) {
+                buttons << button->text();
+            }
+            question->button(QMessageBox::No)->click();
         });
-        RememberSaveFolder(existing);
-        AskSaveFileName(window.get(), "Messwerte speichern", "Messwerte.csv", "CSV-Dateien (*.csv)",
-                        "csv");
-        buttons.sort();
-        QStringList expected{c.yes, c.no};
-        expected.sort();
-        EXPECT_EQ(buttons, expected);
-        EXPECT_EQ(sizeColumn, c.sizeColumn);
+        dialog->selectFile(existing);
+        static_cast<QDialog*>(dialog)->accept();
+        dialog->reject();
+    });
+    RememberSaveFolder(existing);
+    AskSaveFileName(window.get(), "Messwerte speichern", "Messwerte.csv", "CSV-Dateien (*.csv)",
+                    "csv");
+    buttons.sort();
+    QStringList expected{"&Ja", "&Nein"};
+    expected.sort();
+    EXPECT_EQ(buttons, expected);
+    EXPECT_EQ(sizeColumn, "Größe");
 
-        // An edit's context menu, as a right click opens it.
-        std::unique_ptr<QMenu> menu(window->Edit1->createStandardContextMenu());
-        QStringList entries;
-        for (const QAction* action : menu->actions()) {
-            entries << action->text().remove('&').section('\t', 0, 0);
-        }
-        EXPECT_TRUE(entries.contains(c.selectAll)) << entries.join(", ").toStdString();
-
-        // A scroll bar's context menu.
-        QString firstEntry;
-        OnNext<QMenu>([&firstEntry](QMenu* open) {
-            firstEntry = open->actions().at(0)->text();
-            open->close();
-        });
-        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                  window->ScrollBar1->mapToGlobal(QPoint(5, 5)));
-        QCoreApplication::sendEvent(window->ScrollBar1, &request);
-        EXPECT_EQ(firstEntry, c.scrollHere);
+    // An edit's context menu, as a right click opens it.
+    std::unique_ptr<QMenu> menu(window->Edit1->createStandardContextMenu());
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        entries << action->text().remove('&').section('\t', 0, 0);
     }
-    UseQtTranslationsFor(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_TRUE(entries.contains("Alles auswählen")) << entries.join(", ").toStdString();
+
+    // A scroll bar's context menu.
+    QString firstEntry;
+    OnNext<QMenu>([&firstEntry](QMenu* open) {
+        firstEntry = open->actions().at(0)->text();
+        open->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              window->ScrollBar1->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(window->ScrollBar1, &request);
+    EXPECT_EQ(firstEntry, "Hierher scrollen");
 }
 
 // Where the system has no translations of Qt at all (Windows has none), the
 // German ones the program carries are used.
 TEST_F(Dialogs, QtsGermanTextsComeWithTheProgramWhereTheSystemHasNone) {
     const QTemporaryDir noTranslations;
-    for (const QLocale& locale : {QLocale(QLocale::French, QLocale::France), QLocale::c()}) {
-        SCOPED_TRACE(locale.name().toStdString());
-        EXPECT_EQ(UseQtTranslationsFor(locale, noTranslations.path()), "de");
-        std::unique_ptr<QMenu> menu(window->Edit1->createStandardContextMenu());
-        QStringList entries;
-        for (const QAction* action : menu->actions()) {
-            entries << action->text().remove('&').section('\t', 0, 0);
-        }
-        EXPECT_TRUE(entries.contains("Alles auswählen")) << entries.join(", ").toStdString();
+    EXPECT_EQ(UseGermanQtTranslations(noTranslations.path()), "de");
+    std::unique_ptr<QMenu> menu(window->Edit1->createStandardContextMenu());
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        entries << action->text().remove('&').section('\t', 0, 0);
     }
-    UseQtTranslationsFor(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_TRUE(entries.contains("Alles auswählen")) << entries.join(", ").toStdString();
+    UseGermanQtTranslations();
 }
 
 } // namespace

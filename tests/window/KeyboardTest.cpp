@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QRadioButton>
 #include <QWheelEvent>
 #include <cmath>
 #include <memory>
@@ -126,8 +127,9 @@ TEST_F(Keyboard, TabChainInEachStateOfTheWindow) {
         "Button6",      "ScrollBar5", "UpDown1",    "UpDown2",    "PaintBox1", "PaintBox2"};
     std::vector<std::string> paused = airDragOn;
     paused[14] = "Button5";
-    // The sheet covers everything but the scene panel and its own "X".
-    const std::vector<std::string> infoShown = {"RadioButton1", "Button7", "PaintBox1"};
+    // The sheet covers everything but the scene panel, its own "X" and the
+    // explanation, which Tab reaches so that a screen reader reads it.
+    const std::vector<std::string> infoShown = {"RadioButton1", "Button7", "Image4", "PaintBox1"};
 
     struct State {
         const char* name;
@@ -484,6 +486,79 @@ TEST_F(Keyboard, ScaledDownWindowHasTheSameTabChainAndShowsTheFocus) {
         const QImage focused = shown(control);
         EXPECT_NE(focused, before) << control->objectName().toStdString();
     }
+}
+
+// The scaled-down window as the program opens it at start (QT_SCALE_FACTOR
+// 0.75, or a small screen): the keyboard is on "1" of the track lengths at
+// once, with its frame shown, and the arrow keys move the track length as in
+// the normal window. Nothing here sets the focus by hand.
+TEST(ScaledDownAtStart, FocusIsOnTheFirstTrackLengthAndArrowsMoveIt) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    SimulationState = TSimulationState{};
+    {
+        TForm1 form;
+        const ScreenFit shown(form, 0.75);
+        FittedWindow* fitted = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            fitted = fitted != nullptr ? fitted : qobject_cast<FittedWindow*>(w);
+        }
+        ASSERT_NE(fitted, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fitted));
+        ASSERT_TRUE(QTest::qWaitFor([] { return SimulationState.TimeScale != 0; }, 5000));
+        const auto focus = [&] {
+            const QWidget* w = form.focusWidget();
+            return w != nullptr && w->hasFocus() ? w->objectName().toStdString()
+                                                 : std::string("(none)");
+        };
+        const auto shown1 = [&] {
+            const QRect logical(form.RadioButton1->mapTo(&form, QPoint(0, 0)),
+                                form.RadioButton1->size());
+            QCoreApplication::processEvents();
+            return fitted->viewport()
+                ->grab(QRectF(logical.topLeft() * fitted->Scale(), logical.size() * fitted->Scale())
+                           .toAlignedRect())
+                .toImage();
+        };
+        EXPECT_EQ(focus(), "RadioButton1");
+        const QImage atStart = shown1();
+
+        const auto press = [&](Qt::Key key) { QTest::keyClick(fitted->windowHandle(), key); };
+        const struct {
+            Qt::Key key;
+            const char* checked;
+        } steps[] = {
+            {Qt::Key_Right, "RadioButton2"}, {Qt::Key_Down, "RadioButton3"},
+            {Qt::Key_Left, "RadioButton2"},  {Qt::Key_Up, "RadioButton1"},
+            {Qt::Key_Up, "RadioButton1"}, // the first stays first
+        };
+        for (const auto& step : steps) {
+            press(step.key);
+            SCOPED_TRACE(QTest::toString(step.key));
+            EXPECT_EQ(focus(), step.checked);
+            EXPECT_TRUE(form.findChild<QRadioButton*>(step.checked)->isChecked());
+        }
+        EXPECT_EQ(SimulationState.TrackKm, 1);
+
+        // After a click on "5", Right leaves it the last.
+        const QPoint five = (form.RadioButton5->mapTo(&form, QPoint(8, 8)) * fitted->Scale());
+        QTest::mouseClick(fitted->viewport(), Qt::LeftButton, {}, five);
+        ASSERT_TRUE(form.RadioButton5->isChecked());
+        press(Qt::Key_Left);
+        EXPECT_EQ(focus(), "RadioButton4");
+        EXPECT_EQ(SimulationState.TrackKm, 4);
+
+        // The frame on "1" at start was the focus frame: without the focus
+        // "1" looks different.
+        for (int i = 0; i < 3; ++i) {
+            press(Qt::Key_Left);
+        }
+        ASSERT_EQ(focus(), "RadioButton1");
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focus(), "ScrollBar1");
+        EXPECT_NE(shown1(), atStart) << "no focus frame on \"1\" at start";
+    }
+    FrameBitmap.reset();
+    QLocale::setDefault(QLocale::system());
 }
 
 } // namespace
