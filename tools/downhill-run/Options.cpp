@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "NumberText.h"
 #include "SeriesOptions.h"
 #include "simulation/NumberFormat.h"
 
@@ -82,19 +83,6 @@ std::optional<ParseExit> ReadJobs(const std::string& text, RunOptions& options) 
 }
 
 } // namespace
-
-std::optional<double> ParseNumber(std::string text) {
-    // Accept the decimal comma too: the window shows it to German users.
-    std::replace(text.begin(), text.end(), ',', '.');
-    double value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc{} || end != last || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
     CLI::App app{"Rolls the car of downhill down its road once, without a window, and prints "

@@ -44,7 +44,3 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(int argc, const char* const* argv);
-
-// A number with a decimal point or comma; nullopt unless the whole text is one
-// finite number.
-std::optional<double> ParseNumber(std::string text);

@@ -1,6 +1,6 @@
 #include "SeriesOptions.h"
 
-#include "Options.h"
+#include "NumberText.h"
 
 #include <cmath>
 
