@@ -9,51 +9,22 @@
 
 #include "BenchTiming.h"
 #include "DescentKernels.h"
+#include "ProgramRun.h"
 #include "simulation/DescentLoop.h"
 #include "simulation/DescentSettings.h"
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
+#include <optional>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 // CPU seconds of one run of downhill-run with `options`, or a negative number
 // when it could not be run or did not end with status 0.
 double ProgramCpuSeconds(const std::vector<std::string>& options) {
-    std::vector<std::string> arguments{DOWNHILL_RUN};
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        return -1;
-    }
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        return -1;
-    }
-    const auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    const std::optional<bench::ProgramTimes> times = bench::RunProgram(DOWNHILL_RUN, options);
+    return times ? times->cpuSeconds : -1;
 }
 
 struct QuietHost {

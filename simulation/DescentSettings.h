@@ -16,6 +16,8 @@ struct DescentSettings {
     std::int32_t areaPosition = 30;  // area * 10
     bool airDrag = false;
     bool rollingFriction = false;
+
+    bool operator==(const DescentSettings&) const = default;
 };
 
 // The state at rest for these settings: the window's parameter defaults, then

@@ -10,6 +10,7 @@
 #include "chart/ChartDrawing.h"
 #include "scene/FrameBuffers.h"
 #include "simulation/DescentLoop.h"
+#include "simulation/RunTableRow.h"
 #include "simulation/WindowReadouts.h"
 #include "simulation/WindowRun.h"
 #include "ui/Unit1.h"
@@ -49,13 +50,15 @@ void TForm1::Button1Click() {
         Runs().RestartInnermost();
         return;
     }
+    RunTableRow::InnermostRestarted(s);
     ResetMotion(s);
     BeginSpeedTrace();
+    RunTableRow row(*this);
     // Its end brings the screen up to date and, after the last run, closes
     // the window if that was asked for meanwhile.
     WindowRun run(*this);
     WindowRunHost host(run);
-    RunDescentLoop(s, host);
+    row.Ended(s, RunDescentLoop(s, host));
     // The final read-outs include the last step's time.
     ShowReadouts();
 }

@@ -3,23 +3,19 @@
 
 #include "ui/ChartExport.h"
 
-#include "platform/DialogWindow.h"
 #include "platform/PaintBox.h"
 #include "simulation/LatestRun.h"
 #include "simulation/TraceRows.h"
 #include "ui/RealTimePace.h"
-#include "ui/SaveFileDialog.h"
+#include "ui/RunTableWindow.h"
+#include "ui/SaveWithDialog.h"
 #include "ui/Unit1.h"
-#include "ui/WholeFile.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPointer>
 #include <functional>
 
 namespace {
@@ -27,37 +23,6 @@ namespace {
 const QString CopyChartText = QStringLiteral("Diagramm kopieren");
 const QString SaveChartText = QStringLiteral("Diagramm speichern …");
 const QString SaveRowsText = QStringLiteral("Messwerte speichern …");
-
-// A message box on the window the user sees, modal, with the keyboard focus
-// back on the window once it is closed.
-void ShowMessage(TForm1& form, QMessageBox::Icon icon, const QString& caption,
-                 const QString& text) {
-    const QPointer<QWidget> window = WindowForDialogs(&form);
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, window);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-    ReactivateAfterDialog(window);
-}
-
-// Asks for a file name and writes the file; a failure is shown, nothing is
-// left behind then. The next dialog opens where a file was saved last.
-void SaveAs(TForm1& form, const QString& caption, const QString& suggestedName,
-            const QString& filter, const QString& suffix,
-            const std::function<bool(QIODevice&, const QString& path)>& write) {
-    const QString path = AskSaveFileName(&form, caption, suggestedName, filter, suffix);
-    if (path.isEmpty()) {
-        return;
-    }
-    const QString failure =
-        WriteWholeFile(path, [&write, &path](QIODevice& file) { return write(file, path); });
-    if (!failure.isEmpty()) {
-        ShowMessage(form, QMessageBox::Critical, caption,
-                    QStringLiteral("„%1“ konnte nicht gespeichert werden.\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), failure));
-        return;
-    }
-    RememberSaveFolder(path);
-}
 
 // The picture format the file's name asks for: JPEG for ".jpg" and ".jpeg",
 // PNG otherwise (the dialog gives every other name the ending ".png").
@@ -138,6 +103,7 @@ void InstallChartAndDataMenu(TForm1& form) {
         AddCommand(form, SaveRowsText, QKeySequence::keyBindings(QKeySequence::Save),
                    [&form] { SaveRows(form); }),
         MakeRealTimePaceCommand(form),
+        MakeRunTableCommand(form),
     };
     for (QWidget* surface :
          {static_cast<QWidget*>(form.PaintBox1), static_cast<QWidget*>(form.PaintBox2),

@@ -16,6 +16,7 @@ Usage: accessibility_tree.py DOWNHILL DOWNHILL_RUN ARTIFACT_DIR
 import csv
 import decimal
 import io
+import json
 import os
 import subprocess
 import sys
@@ -298,6 +299,36 @@ try:
     if not described or described[-1][1] != final_chart:
         fail("the end of the run was not announced with the final chart: "
              f"{described[-1:]!r}")
+
+    # --- The "Messreihe": its window, the run's row, every button ------------
+
+    subprocess.run(["xdotool", "key", "ctrl+m"], env=env, check=True)
+
+    def series_table():
+        for candidate in walk(application, []):
+            if candidate.getRoleName() == "table" and candidate.name == "Messreihe":
+                return candidate
+        return None
+
+    series = wait_for("the Messreihe opens with Ctrl+M", 20, series_table).queryTable()
+    steps = json.loads(subprocess.run([downhill_run, "--json"], capture_output=True,
+                                      text=True, check=True).stdout)["steps"]
+    expected_cells = ["16", "1500", d("0,5"), d("3,0"), "aus", "aus", "1", d("35,9"),
+                      d("1000,0"), d("55,7"), d("200,4"), str(steps), "Ziel"]
+    if series.nRows != 1 or series.nColumns != len(expected_cells):
+        fail(f"the Messreihe has {series.nRows} x {series.nColumns} cells, not 1 x 13")
+    else:
+        cells = [series.getAccessibleAt(0, c).name for c in range(series.nColumns)]
+        if cells != expected_cells:
+            fail(f"the Messreihe's row reads {cells!r}, not {expected_cells!r}")
+        heading = series.getColumnDescription(0) or series.getColumnHeader(0).name
+        if heading != "Steigung (%)":
+            fail(f"the Messreihe's first column is named {heading!r}")
+    for name in ("Kopieren", "Speichern …", "Leeren", "Schließen"):
+        node("push button", name)
+    # Escape closes the Messreihe's window; the main window has the keys again.
+    subprocess.run(["xdotool", "key", "Escape"], env=env, check=True)
+    pump(0.5)
 
     # --- The explanation behind "Info", reached by Tab and announced -------
 

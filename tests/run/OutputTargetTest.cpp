@@ -273,25 +273,32 @@ bool WaitFor(const std::function<bool()>& condition) {
     return condition();
 }
 
-// A signal in the middle of a run: the temporary file goes, the user's file
-// stays as it was, and the program ends through the signal. That holds as well
-// when the folder has been moved meanwhile.
+// A signal in the middle of a run, or of a series of runs on two threads: the
+// temporary file goes, the user's file stays as it was, and the program ends
+// through the signal. That holds as well when the folder has been moved
+// meanwhile.
 TEST_F(RunTool, InterruptedRunLeavesNothingBehind) {
     struct Case {
         int signal;
         bool moveFolder;
+        bool series = false;
     };
-    for (const Case c : {Case{SIGINT, false}, Case{SIGTERM, false}, Case{SIGHUP, false},
-                         Case{SIGPIPE, false}, Case{SIGINT, true}}) {
-        SCOPED_TRACE(testing::Message()
-                     << "signal " << c.signal << (c.moveFolder ? ", moved" : ""));
+    for (const Case c :
+         {Case{SIGINT, false}, Case{SIGTERM, false}, Case{SIGHUP, false}, Case{SIGPIPE, false},
+          Case{SIGINT, true}, Case{SIGINT, false, true}, Case{SIGTERM, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "signal " << c.signal << (c.moveFolder ? ", moved" : "")
+                                        << (c.series ? ", series" : ""));
         fs::remove_all(work_);
         fs::create_directories(work_ / "data");
         Mine(work_ / "data/trace.csv");
         // At 1 % over 5 km in the smallest steps: minutes, far longer than the test.
-        const pid_t child = Spawn({"--gradient", "1", "--track-km", "5", "--sim-speed", "1",
-                                   "--csv", (work_ / "data/trace.csv").string()},
-                                  -1, c.signal);
+        std::vector<std::string> arguments{
+            "--gradient",  "1", "--track-km", "5",
+            "--sim-speed", "1", "--csv",      (work_ / "data/trace.csv").string()};
+        if (c.series) {
+            arguments.insert(arguments.end(), {"--mass", "500,1000,1500", "--jobs", "2"});
+        }
+        const pid_t child = Spawn(arguments, -1, c.signal);
         // Wait until the temporary file exists: the run is under way.
         EXPECT_TRUE(WaitFor([&] { return Listing(work_).size() == 3; }));
         fs::path folder = work_ / "data";

@@ -121,6 +121,15 @@ TEST_F(RunTool, BadInputIsRefusedWithOneLine) {
         {"--csv --json", "--json"},
         {"--csv=--mass", "--mass"},
         {"--csv -h", "-h"},
+        // Series: a value out of range in a list or range, a step that is no
+        // whole number of slider steps, a range of four parts, no threads.
+        {"--gradient 1:31", "--gradient"},
+        {"--mass 500,x", "--mass"},
+        {"--cw 0.1:0.5:0.05", "--cw"},
+        {"--area 1:2:3:4", "--area"},
+        {"--sim-speed 1,2", "--sim-speed"},
+        {"--jobs 0", "--jobs"},
+        {"--gradient 1:3 --jobs two", "--jobs"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Run(c.arguments);

@@ -274,7 +274,8 @@ TEST_F(Export, CopiedAndSavedChartIsTheChartOnScreen) {
     ASSERT_TRUE(QTest::qWaitFor([&entries] { return !entries.empty(); }, 2000));
     EXPECT_EQ(entries,
               (QStringList{"Diagramm kopieren\tCtrl+C", "Diagramm speichern …\tCtrl+Shift+S",
-                           "Messwerte speichern …\tCtrl+S", "Echtzeit\tCtrl+E"}));
+                           "Messwerte speichern …\tCtrl+S", "Echtzeit\tCtrl+E",
+                           "Messreihe anzeigen …\tCtrl+M"}));
     EXPECT_EQ(QImage(Path("chart.png")).convertToFormat(QImage::Format_RGB32), copied);
 }
 

@@ -7,14 +7,20 @@
 #include "simulation/DescentSettings.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
 
 class CommandLineHost {
 public:
-    CommandLineHost(TSimulationState& s, const RunOptions& options, CsvTrace* csv)
-        : s_(s), simSpeed_(options.simSpeed), maxTime_(options.maxTime), csv_(csv) {}
+    CommandLineHost(TSimulationState& s, const RunOptions& options, CsvTrace* csv,
+                    bool showProgress)
+        : s_(s), simSpeed_(options.simSpeed), maxTime_(options.maxTime), csv_(csv) {
+        if (showProgress) {
+            progress_.emplace();
+        }
+    }
 
     std::int32_t SimSpeedPosition() const { return simSpeed_; }
 
@@ -39,7 +45,9 @@ public:
     static std::int64_t QuietSteps() { return ProgressInterval; }
     void CheckIn() {
         const double byDistance = s_.Distance / (1000.0 * s_.TrackKm);
-        progress_.Update(std::max(byDistance, s_.Elapsed / maxTime_));
+        if (progress_) {
+            progress_->Update(std::max(byDistance, s_.Elapsed / maxTime_));
+        }
         WatchForInterruption();
     }
 
@@ -73,7 +81,7 @@ private:
     std::int32_t simSpeed_;
     double maxTime_;
     CsvTrace* csv_;
-    ProgressBar progress_;
+    std::optional<ProgressBar> progress_;
     bool firstStep_ = true;
     bool stopped_ = false;
     RunEnd stoppedBy_ = RunEnd::ReachedEnd;
@@ -81,7 +89,7 @@ private:
 
 } // namespace
 
-RunResult RunDescent(const RunOptions& options, CsvTrace* csv) {
+RunResult RunDescent(const RunOptions& options, CsvTrace* csv, bool showProgress) {
     RunResult result;
     TSimulationState& s = result.state;
     s = StateFor({.gradient = options.gradient,
@@ -93,7 +101,7 @@ RunResult RunDescent(const RunOptions& options, CsvTrace* csv) {
                   .rollingFriction = options.rollingFriction});
 
     ResetMotion(s);
-    CommandLineHost host(s, options, csv);
+    CommandLineHost host(s, options, csv, showProgress);
     result.steps = RunDescentLoop(s, host);
     if (csv != nullptr) {
         csv->End(s); // the state the read-outs show

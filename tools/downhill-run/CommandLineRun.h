@@ -24,5 +24,6 @@ struct RunResult {
 
 // One descent from rest, exactly as the window's "Start" runs it, but stopped
 // early when it cannot end well: a car that cannot move, an interruption, a
-// CSV that can no longer be written.
-RunResult RunDescent(const RunOptions& options, CsvTrace* csv);
+// CSV that can no longer be written. `showProgress`: its own progress bar on
+// a terminal (a series shows one for all its descents instead).
+RunResult RunDescent(const RunOptions& options, CsvTrace* csv, bool showProgress = true);

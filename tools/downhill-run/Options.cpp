@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "NumberText.h"
+#include "SeriesOptions.h"
 #include "simulation/NumberFormat.h"
 
 #include <CLI/CLI.hpp>
@@ -19,19 +21,6 @@ struct SliderOption {
     std::int32_t minPosition;
     std::int32_t maxPosition;
 };
-
-std::optional<double> ParseNumber(std::string text) {
-    // Accept the decimal comma too: the window shows it to German users.
-    std::replace(text.begin(), text.end(), ',', '.');
-    double value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc{} || end != last || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::optional<std::int32_t> SliderPosition(const std::string& text, const SliderOption& option) {
     const std::optional<double> value = ParseNumber(text);
@@ -79,11 +68,27 @@ std::optional<ParseExit> CheckCsvTarget(const CLI::App& app,
     return std::nullopt;
 }
 
+// --jobs: a whole number of threads, "" for one per processor.
+std::optional<ParseExit> ReadJobs(const std::string& text, RunOptions& options) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    unsigned jobs = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (ec != std::errc{} || end != text.data() + text.size() || jobs < 1 || jobs > 1024) {
+        return BadValue("--jobs", "a whole number from 1 to 1024", text);
+    }
+    options.jobs = jobs;
+    return std::nullopt;
+}
+
 } // namespace
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
     CLI::App app{"Rolls the car of downhill down its road once, without a window, and prints "
-                 "the read-outs the window shows at the end of the run.",
+                 "the read-outs the window shows at the end of the run. Given lists or ranges "
+                 "of values (--gradient 1:30, --mass 500,1000,1500), it rolls every "
+                 "combination, on every processor, and prints a table with one row each.",
                  "downhill-run"};
     app.set_version_flag("--version", std::string("downhill-run ") + DOWNHILL_VERSION);
     app.footer("Exit status:\n"
@@ -91,11 +96,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                "  1  output was lost: the report or the CSV could not be written\n"
                "  2  bad input, including a --csv target that cannot be written; nothing runs\n"
                "  3  the car did not reach the end: it cannot move, or --max-time ran out\n"
+               "     (in a series: in one descent or more; the table says which)\n"
                "The manual page downhill-run(1) says more.");
 
     RunOptions options;
     std::string gradient = "16", trackKm = "1", mass = "1500", cw = "0.5", area = "3.0",
-                simSpeed = "20", separator = "system", maxTime = "3600";
+                simSpeed = "20", separator = "system", maxTime = "3600", jobs;
     std::optional<std::string> csv;
     app.add_option("--gradient", gradient, "Gradient in percent, 1 to 30")->default_str("16");
     app.add_option("--track-km", trackKm, "Track length in km, 1 to 5")->default_str("1");
@@ -112,12 +118,17 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         ->default_str("system");
     app.add_option("--max-time", maxTime, "Give up after this many seconds of simulated time")
         ->default_str("3600");
-    app.add_flag("--json", options.json, "Print the result as one JSON object");
+    app.add_flag(
+        "--json", options.json,
+        "Print the result as one JSON object (a series: an array, one object per descent)");
     app.add_option("--csv", csv,
                    "Write the speed trace (one row per pixel the car moves, last the final "
                    "state) to FILE, - for "
-                   "standard output (the report then goes to standard error)")
+                   "standard output (the report then goes to standard error); for a series, the "
+                   "table as CSV")
         ->type_name("FILE");
+    app.add_option("--jobs", jobs, "Threads for a series of descents; by default one per processor")
+        ->type_name("N");
 
     try {
         app.parse(argc, argv);
@@ -132,22 +143,39 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     }
 
     const SliderOption sliders[] = {
-        {"--gradient", "a whole number from 1 to 30", 1, 1, 30},
-        {"--track-km", "a whole number from 1 to 5", 1, 1, 5},
-        {"--mass", "500 to 5000 in steps of 10", 0.1, 50, 500},
-        {"--cw", "0.1 to 2.0 in steps of 0.1", 10, 1, 20},
-        {"--area", "1.0 to 10.0 in steps of 0.1", 10, 10, 100},
+        {"--gradient", "a whole number from 1 to 30, or a list or range of them", 1, 1, 30},
+        {"--track-km", "a whole number from 1 to 5, or a list or range of them", 1, 1, 5},
+        {"--mass", "500 to 5000 in steps of 10, or a list or range of them", 0.1, 50, 500},
+        {"--cw", "0.1 to 2.0 in steps of 0.1, or a list or range of them", 10, 1, 20},
+        {"--area", "1.0 to 10.0 in steps of 0.1, or a list or range of them", 10, 10, 100},
         {"--sim-speed", "a whole number from 1 to 20", 1, 1, 20},
     };
     const std::string* texts[] = {&gradient, &trackKm, &mass, &cw, &area, &simSpeed};
-    std::int32_t* targets[] = {&options.gradient,   &options.trackKm,      &options.massPosition,
-                               &options.cwPosition, &options.areaPosition, &options.simSpeed};
+    std::int32_t RunOptions::*targets[] = {&RunOptions::gradient,     &RunOptions::trackKm,
+                                           &RunOptions::massPosition, &RunOptions::cwPosition,
+                                           &RunOptions::areaPosition, &RunOptions::simSpeed};
     for (std::size_t i = 0; i < std::size(sliders); ++i) {
-        const std::optional<std::int32_t> position = SliderPosition(*texts[i], sliders[i]);
-        if (!position) {
-            return {std::nullopt, BadValue(sliders[i].name, sliders[i].accepts, *texts[i])};
+        const SliderOption& slider = sliders[i];
+        // All but the simulation speed, which no row of a series shows, may vary.
+        const SeriesParameter parameter{
+            [&slider](const std::string& text) { return SliderPosition(text, slider); },
+            slider.perUnit};
+        std::optional<ParameterValues> values;
+        if (targets[i] != &RunOptions::simSpeed) {
+            values = ReadParameterValues(*texts[i], parameter);
+        } else if (const std::optional<std::int32_t> position = parameter.position(*texts[i])) {
+            values = ParameterValues{{*position}, false};
         }
-        *targets[i] = *position;
+        if (!values) {
+            return {std::nullopt, BadValue(slider.name, slider.accepts, *texts[i])};
+        }
+        options.*targets[i] = values->positions.front();
+        if (values->series) {
+            options.series.push_back({targets[i], values->positions});
+        }
+    }
+    if (const std::optional<ParseExit> refused = ReadJobs(jobs, options)) {
+        return {std::nullopt, *refused};
     }
 
     if (separator == "comma") {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // One descent as the command line asks for it. The car's parameters are kept
 // as slider positions, so they become their fields exactly as in the window.
@@ -19,6 +20,15 @@ struct RunOptions {
     double maxTime = 3600; // s of simulated time
     bool json = false;
     std::optional<std::string> csvPath;
+    // The parameters given as lists or ranges (a series of descents, see
+    // Series.h): which field, and its values in the order given. Empty for
+    // a single descent.
+    struct Varied {
+        std::int32_t RunOptions::*field;
+        std::vector<std::int32_t> positions;
+    };
+    std::vector<Varied> series;
+    unsigned jobs = 0; // threads for a series; 0: one per processor
 };
 
 // What parsing decided when it is not a run: print and exit.

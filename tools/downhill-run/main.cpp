@@ -15,6 +15,7 @@
 #include "Interruption.h"
 #include "Options.h"
 #include "Report.h"
+#include "Series.h"
 #include "StandardStreams.h"
 
 #include <cstdio>
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
         return parsed.exit.status;
     }
     const RunOptions& options = *parsed.options;
+    if (!options.series.empty()) {
+        return RunSeriesProgram(options);
+    }
 
     std::unique_ptr<CsvTrace> csv;
     if (options.csvPath) {
