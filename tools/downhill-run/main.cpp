@@ -14,6 +14,7 @@
 #include "CsvTrace.h"
 #include "Interruption.h"
 #include "Options.h"
+#include "ProgramArguments.h"
 #include "Report.h"
 #include "StandardStreams.h"
 
@@ -39,8 +40,9 @@ bool Deliver(std::FILE* stream, const std::string& text, const char* what) {
 } // namespace
 
 int main(int argc, char** argv) {
-    HoldClosedStandardStreams();
-    const ParseResult parsed = ParseOptions(argc, argv);
+    PrepareStandardStreams();
+    const ProgramArguments arguments(argc, argv);
+    const ParseResult parsed = ParseOptions(arguments.count(), arguments.values());
     if (!parsed.options) {
         if (!parsed.exit.err.empty()) {
             std::fprintf(stderr, "%s\n", parsed.exit.err.c_str());
@@ -63,12 +65,16 @@ int main(int argc, char** argv) {
 
     const RunResult result = RunDescent(options, csv.get());
     if (result.end == RunEnd::OutputLost) {
+        csv->Abandon(); // its error names a temporary file it could not remove
         Complain("--csv: " + csv->error());
         return 1;
     }
     // A signal that came before the CSV was settled ends the program by that
     // signal, with the temporary file removed and the old file as it was.
     if (result.end == RunEnd::Interrupted || Interrupted()) {
+        if (csv && !csv->Abandon()) {
+            Complain("--csv: " + csv->error());
+        }
         csv.reset();
         return EndAsInterrupted();
     }
