@@ -20,7 +20,7 @@ std::string OutputFile::LastError() {
     return errno != 0 ? std::strerror(errno) : "unknown error";
 }
 
-OutputFile::OutputFile(const std::string& given) : given_(given) {
+OutputFile::OutputFile(const std::string& given, Tags tags) : given_(given) {
     const TargetResolution resolved = ResolveOutputTarget(given);
     if (!resolved.target) {
         error_ = resolved.error;
@@ -45,12 +45,12 @@ OutputFile::OutputFile(const std::string& given) : given_(given) {
     }
     case TargetKind::File:
         real_ = resolved.target->path;
-        OpenTemporary(real_);
+        OpenTemporary(real_, tags);
         return;
     }
 }
 
-bool OutputFile::OpenTemporary(const fs::path& real) {
+bool OutputFile::OpenTemporary(const fs::path& real, const Tags& tags) {
     // Signals are held back before the file exists, so none can end the
     // program between its creation and the moment the run watches for them.
     guard_.emplace();
@@ -62,7 +62,8 @@ bool OutputFile::OpenTemporary(const fs::path& real) {
     }
     std::random_device random;
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-        const fs::path candidate = directory / TemporaryNameFor(real.filename(), random());
+        const std::uint32_t tag = tags ? tags() : random();
+        const fs::path candidate = directory / TemporaryNameFor(real.filename(), tag);
         std::error_code ec;
         file_ = directory_->CreateExclusive(candidate, ec);
         if (file_ != nullptr) {

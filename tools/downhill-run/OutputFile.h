@@ -4,8 +4,10 @@
 #include "OutputDirectory.h"
 #include "OutputTarget.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,9 +25,12 @@
 //   directory has been moved to since (OutputDirectory).
 class OutputFile {
 public:
+    // Where the tags of temporary file names come from (random by default).
+    using Tags = std::function<std::uint32_t()>;
+
     // Opens the target at once, before any work, so that a target that cannot
     // be written is refused early. On failure error() says why.
-    explicit OutputFile(const std::string& given);
+    explicit OutputFile(const std::string& given, Tags tags = {});
     ~OutputFile(); // closes; removes the temporary file unless Commit() succeeded
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -42,7 +47,7 @@ public:
     bool Abandon();
 
 private:
-    bool OpenTemporary(const std::filesystem::path& real);
+    bool OpenTemporary(const std::filesystem::path& real, const Tags& tags);
     // Closes the file if it is ours; false (with error() set) when that failed.
     bool Close();
     // A temporary file that cannot be removed is named in error(), so the
