@@ -227,7 +227,9 @@ TEST_F(WindowsRun, StandardOutputCarriesTheFilesBytes) {
     EXPECT_TRUE(toFile.out.ends_with("\n"));
     const Outcome toStdout = Run(Arrives + L"--csv -");
     ASSERT_EQ(toStdout.status, 0u) << toStdout.err;
-    EXPECT_EQ(toStdout.out, Slurp(work_ / "trace.csv"));
+    EXPECT_TRUE(toStdout.out == Slurp(work_ / "trace.csv"))
+        << toStdout.out.size() << " bytes on standard output against "
+        << Slurp(work_ / "trace.csv").size() << " in the file";
     EXPECT_EQ(Describe(toStdout.out), "csv");
 }
 
