@@ -28,7 +28,7 @@ packages=(
   openbox x11-utils
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi
   dpkg-dev desktop-file-utils appstream man-db
-  clang-format python3
+  clang-format python3 strace
   "${extra[@]}"
 )
 

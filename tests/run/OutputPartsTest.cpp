@@ -73,9 +73,7 @@ TEST_F(OutputParts, NestedGuardsRestoreWhatEachFound) {
         ASSERT_EQ(sigaction(signal, &own, &before), 0);
         {
             InterruptionGuard outer;
-            {
-                InterruptionGuard inner;
-            }
+            { InterruptionGuard inner; }
         }
         struct sigaction after {};
         sigaction(signal, nullptr, &after);

@@ -207,8 +207,8 @@ TEST_F(WindowsRun, OutputTargets) {
 // would fail after the whole run. It is refused before, and stays as it was.
 TEST_F(WindowsRun, FileOpenInAnotherProgramIsRefusedBeforeTheRun) {
     WriteFile(work_ / "trace.csv", "mine\n");
-    const HANDLE held = ::CreateFileW((work_ / "trace.csv").c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE held = ::CreateFileW((work_ / "trace.csv").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     const Outcome outcome = Run(Arrives + L"--csv trace.csv");
     ::CloseHandle(held);
@@ -261,8 +261,7 @@ TEST_F(WindowsRun, InterruptedRunLeavesNothingBehind) {
     // pipes, so it takes a console of its own for itself and the run. Wine
     // without a display (CI) has none to give.
     if (::GetConsoleCP() == 0 && !::AllocConsole()) {
-        GTEST_SKIP() << "no console to send Ctrl+Break through (error " << ::GetLastError()
-                     << ")";
+        GTEST_SKIP() << "no console to send Ctrl+Break through (error " << ::GetLastError() << ")";
     }
     WriteFile(work_ / "trace.csv", "mine\n");
     // At 1 % over 5 km in the smallest steps: minutes, far longer than the test.

@@ -63,7 +63,8 @@ bool OutputFile::OpenTemporary(const fs::path& real, const Tags& tags) {
     std::random_device random;
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
         const std::uint32_t tag = tags ? tags() : random();
-        const fs::path candidate = directory / TemporaryNameFor(real.filename(), tag);
+        // Named as the user named the target: beside it, without a "./" of our own.
+        const fs::path candidate = real.parent_path() / TemporaryNameFor(real.filename(), tag);
         std::error_code ec;
         file_ = directory_->CreateExclusive(candidate, ec);
         if (file_ != nullptr) {
