@@ -5,10 +5,11 @@
 // target that cannot be written (one line on stderr, nothing on stdout, checked
 // before the run); 3 the car did not reach the end: it cannot move at all, or
 // --max-time ran out first (the read-outs reached are printed). Interrupted by
-// SIGINT, SIGTERM, SIGHUP or SIGPIPE before the CSV file is committed, it
-// removes its temporary file and ends through that signal; once the file is
-// committed, it ends with its own status (a report cut short by the signal is
-// lost output, 1), and a reader of the report that has gone ends it by SIGPIPE.
+// a signal that can be caught (or on Windows a console event) before the CSV
+// file is committed, it removes its temporary file and ends through that
+// signal; once the file is committed, it ends with its own status (a report
+// cut short by the signal is lost output, 1), and a reader of the report that
+// has gone ends it by SIGPIPE.
 
 #include "CommandLineRun.h"
 #include "CsvTrace.h"
