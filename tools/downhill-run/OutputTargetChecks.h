@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OutputTarget.h"
+#include "TargetKind.h"
 
 #include <filesystem>
 #include <optional>
