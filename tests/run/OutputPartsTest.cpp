@@ -59,25 +59,24 @@ TEST_F(OutputParts, LinkPlantedAtTheTemporaryNameIsNeverFollowed) {
     EXPECT_FALSE(fs::exists(dir_ / TemporaryNameFor("trace.csv", Next)));
 }
 
-void Marker(int) {}
-
-// Two guards at once (two output files): each one's end gives back what its
-// start found, so the program's own handler is there again after both.
+// Two guards at once (two output files): the inner one's end must neither
+// take the outer one's protection away nor leave its own handler behind once
+// both have ended.
 TEST_F(OutputParts, NestedGuardsRestoreWhatEachFound) {
     for (const int signal : {SIGINT, SIGQUIT, SIGUSR1, SIGALRM}) {
         SCOPED_TRACE(signal);
-        struct sigaction own {};
-        own.sa_handler = Marker;
-        sigemptyset(&own.sa_mask);
         struct sigaction before {};
-        ASSERT_EQ(sigaction(signal, &own, &before), 0);
+        sigaction(signal, nullptr, &before);
+        std::signal(signal, SIG_DFL);
+        struct sigaction now {};
         {
             InterruptionGuard outer;
             { InterruptionGuard inner; }
+            sigaction(signal, nullptr, &now);
+            EXPECT_NE(now.sa_handler, SIG_DFL) << "the outer guard no longer catches it";
         }
-        struct sigaction after {};
-        sigaction(signal, nullptr, &after);
-        EXPECT_EQ(after.sa_handler, Marker);
+        sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
         sigaction(signal, &before, nullptr);
     }
 }

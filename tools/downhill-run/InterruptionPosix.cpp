@@ -47,10 +47,6 @@ extern "C" void RememberSignal(int signal) {
     NoteInterruption(signal);
 }
 
-bool IsIgnored(const struct sigaction& disposition) {
-    return (disposition.sa_flags & SA_SIGINFO) == 0 && disposition.sa_handler == SIG_IGN;
-}
-
 } // namespace
 
 struct InterruptionGuard::Before {
@@ -63,8 +59,11 @@ InterruptionGuard::InterruptionGuard() : before_(std::make_unique<Before>()) {
         if (sigaction(signal, nullptr, &before) != 0) {
             continue; // not a signal this system has
         }
-        // A signal the parent told us to ignore (nohup, a background job) stays ignored.
-        if (IsIgnored(before)) {
+        // Only a signal at its default action would end the program. One the
+        // parent told us to ignore (nohup, a background job) stays ignored; one
+        // with a handler already (an outer guard, a sanitizer's or profiler's)
+        // keeps it.
+        if ((before.sa_flags & SA_SIGINFO) != 0 || before.sa_handler != SIG_DFL) {
             continue;
         }
         // Without SA_RESTART: a write blocked on a pipe returns (EINTR) when a
