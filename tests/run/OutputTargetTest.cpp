@@ -474,8 +474,11 @@ TEST_F(RunTool, FileAndFolderAreSyncedAroundTheRename) {
         GTEST_SKIP() << "needs strace";
     }
     const fs::path calls = io_ / "calls";
-    runAs_ =
-        "strace -f -e trace=fsync,fdatasync,rename,renameat,renameat2 -o '" + calls.string() + "'";
+    // A sanitizer build's leak check cannot work under ptrace; every other
+    // test has it.
+    runAs_ = "ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=fsync,fdatasync,rename,renameat,"
+             "renameat2 -o '" +
+             calls.string() + "'";
     const Outcome outcome = Run(Arrives + "--csv trace.csv");
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     std::istringstream lines(Slurp(calls));
