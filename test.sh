@@ -5,10 +5,15 @@
 # build. With CI=true the sources must also be clang-format clean, the tests
 # also run in an AddressSanitizer + UndefinedBehaviorSanitizer build, and the
 # Release type is built too (users build it; its core and command-line tests
-# run there).
+# run there), and the core and downhill-run are cross-built for Windows with
+# mingw-w64 and tested under Wine (docs/windows.md).
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+if [ "${CI:-}" = "true" ]; then
+  scripts/install-deps.sh --windows
+else
+  scripts/install-deps.sh
+fi
 
 if [ "${CI:-}" = "true" ]; then
   # Our own sources only: what git tracks, never a build tree.
@@ -21,6 +26,13 @@ ctest --test-dir build-test --output-on-failure
 if [ "${CI:-}" = "true" ]; then
   scripts/build.sh build-release -DDOWNHILL_WERROR=ON -DCMAKE_BUILD_TYPE=Release
   ctest --test-dir build-release --output-on-failure --label-regex '^(core|run)$'
+
+  # Windows: the core tests, downhill-run.exe's own cases and the same bytes
+  # as the Linux build, under Wine with a prefix of the build tree's own.
+  scripts/build.sh build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DDOWNHILL_WITH_WINDOW=OFF -DDOWNHILL_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
+    -DDOWNHILL_LINUX_RUN="$PWD/build-release/bin/downhill-run"
+  WINEPREFIX="$PWD/build-windows/wine-prefix" ctest --test-dir build-windows --output-on-failure
 
   scripts/build.sh build-asan -DDOWNHILL_WERROR=ON -DDOWNHILL_SANITIZE=ON -DDOWNHILL_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
   # Leaks count as failures; only the system libraries' own are suppressed.

@@ -23,8 +23,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Under Wine, tests run through the emulator CTest is told of here.
-find_program(DOWNHILL_WINE NAMES wine wine64)
-if(DOWNHILL_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${DOWNHILL_WINE})
-endif()
+# Tests run under Wine, through a wrapper that keeps a private Wine prefix and
+# needs no display (scripts/wine-run.sh).
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)

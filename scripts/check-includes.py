@@ -36,6 +36,7 @@ import sys
 LAYERS = {
     "downhill_core": "core",
     "downhill-run": "command line",
+    "downhill_run_parts": "command line",
     "downhill_platform": "platform",
     "downhill_assets": "assets",
     "downhill_window": "window",

@@ -1,8 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
 # Idempotent: asks apt only when something is missing. Extra package names
-# given as arguments are installed too (scripts/build-matrix.sh asks for clang).
+# given as arguments are installed too (scripts/build-matrix.sh asks for clang);
+# --windows adds what cross-building for Windows and testing under Wine need.
 set -euo pipefail
+
+windows_packages=(
+  g++-mingw-w64-x86-64-posix googletest
+  wine wine64
+)
+extra=()
+for argument in "$@"; do
+  if [ "$argument" = "--windows" ]; then
+    extra+=("${windows_packages[@]}")
+  else
+    extra+=("$argument")
+  fi
+done
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -14,8 +28,8 @@ packages=(
   openbox x11-utils
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi
   dpkg-dev desktop-file-utils appstream man-db lintian
-  clang-format python3
-  "$@"
+  clang-format python3 strace
+  "${extra[@]}"
 )
 
 missing=()

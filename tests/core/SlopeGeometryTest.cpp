@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST(SlopeGeometry, TopCornerAtTheTabulatedGradients) {
     for (const Row& row :
          {Row{1, 0.573, {995, 290}}, Row{16, 9.090, {983, 144}}, Row{30, 16.699, {953, 16}}}) {
         const double alpha = SlopeAlpha(row.gradient);
-        EXPECT_NEAR(alpha * 180 / M_PI, row.degrees, 0.0005) << row.gradient;
+        EXPECT_NEAR(alpha * 180 / std::numbers::pi, row.degrees, 0.0005) << row.gradient;
         EXPECT_EQ(SlopeTop(alpha), row.top) << row.gradient;
     }
 }

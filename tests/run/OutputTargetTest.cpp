@@ -283,9 +283,13 @@ TEST_F(RunTool, InterruptedRunLeavesNothingBehind) {
         bool moveFolder;
         bool series = false;
     };
+    // Besides the interrupts, every other signal whose default would end the
+    // program (a few of them stand for all); and a series, written the same way.
     for (const Case c :
          {Case{SIGINT, false}, Case{SIGTERM, false}, Case{SIGHUP, false}, Case{SIGPIPE, false},
-          Case{SIGINT, true}, Case{SIGINT, false, true}, Case{SIGTERM, true, true}}) {
+          Case{SIGQUIT, false}, Case{SIGUSR1, false}, Case{SIGALRM, false}, Case{SIGXCPU, false},
+          Case{SIGRTMIN, false}, Case{SIGINT, true}, Case{SIGINT, false, true},
+          Case{SIGTERM, true, true}}) {
         SCOPED_TRACE(testing::Message() << "signal " << c.signal << (c.moveFolder ? ", moved" : "")
                                         << (c.series ? ", series" : ""));
         fs::remove_all(work_);
@@ -429,6 +433,74 @@ TEST_F(RunTool, TargetsOfOtherUsersAreRefusedBeforeTheRun) {
             EXPECT_EQ(kept.st_uid, c.owner);
         }
     }
+}
+
+// A file that may only be appended to (chattr +a) seems writable, but cannot
+// be renamed over: refused before the run, not after it.
+TEST_F(RunTool, AppendOnlyTargetIsRefusedBeforeTheRun) {
+    Mine(work_ / "trace.csv");
+    const std::string file = (work_ / "trace.csv").string();
+    if (std::system(("chattr +a '" + file + "' 2>/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "needs root and a file system that keeps the append-only flag";
+    }
+    const Outcome outcome = Run(Arrives + "--csv trace.csv");
+    std::system(("chattr -a '" + file + "'").c_str());
+    EXPECT_EQ(outcome.status, 2) << outcome.err;
+    EXPECT_NE(outcome.err.find("appended"), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(Listing(work_), (Entries{{"trace.csv", "mine\n"}}));
+}
+
+// The folder becomes read-only during the run: the file cannot be put in
+// place, nor its temporary removed. The message names what was left behind.
+TEST_F(RunTool, TemporaryThatCannotBeRemovedIsNamed) {
+    if (::getuid() != 0 || std::system("command -v setpriv >/dev/null") != 0) {
+        GTEST_SKIP() << "needs root and setpriv to run downhill-run as the user nobody";
+    }
+    constexpr uid_t Nobody = 65534;
+    runAs_ = "setpriv --reuid=nobody --regid=nogroup --clear-groups";
+    fs::permissions(base_, fs::perms(0755));
+    ASSERT_EQ(::chown(work_.c_str(), Nobody, Nobody), 0);
+    const Outcome outcome =
+        Run(Moved + "--csv trace.csv", "",
+            "(until ls *.partial; do sleep 0.01; done; chmod a-w .) >/dev/null 2>&1 &");
+    EXPECT_EQ(outcome.status, 1) << outcome.err;
+    const Entries left = Listing(work_);
+    ASSERT_EQ(left.size(), 1u);
+    const std::string temporary = left.begin()->first;
+    EXPECT_TRUE(temporary.ends_with(".partial")) << temporary;
+    EXPECT_NE(outcome.err.find("\"" + temporary + "\" is left behind"), std::string::npos)
+        << outcome.err;
+}
+
+// The file's contents reach the disk before it takes the real name, and the
+// new name before the program ends (fsync of the file, rename, fsync of the
+// folder), so a power loss leaves the old file or the new one, whole.
+TEST_F(RunTool, FileAndFolderAreSyncedAroundTheRename) {
+    if (std::system("command -v strace >/dev/null") != 0) {
+        GTEST_SKIP() << "needs strace";
+    }
+    const fs::path calls = io_ / "calls";
+    // A sanitizer build's leak check cannot work under ptrace; every other
+    // test has it.
+    runAs_ = "ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=fsync,fdatasync,rename,renameat,"
+             "renameat2 -o '" +
+             calls.string() + "'";
+    const Outcome outcome = Run(Arrives + "--csv trace.csv");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    std::istringstream lines(Slurp(calls));
+    std::string line;
+    std::vector<std::string> order;
+    while (std::getline(lines, line)) {
+        if (line.find("fsync(") != std::string::npos ||
+            line.find("fdatasync(") != std::string::npos) {
+            order.push_back("sync");
+        } else if (line.find("rename") != std::string::npos &&
+                   line.find("trace.csv") != std::string::npos) {
+            order.push_back("rename");
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"sync", "rename", "sync"})) << Slurp(calls);
 }
 
 } // namespace

@@ -1,14 +1,10 @@
 #include "OutputTarget.h"
 
-#include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include "OutputTargetChecks.h"
+#include "PathText.h"
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <array>
+#include <cstdio>
 
 namespace fs = std::filesystem;
 
@@ -16,33 +12,6 @@ namespace {
 
 constexpr std::size_t LongestFileName = 255;  // bytes
 constexpr int MostSymbolicLinksFollowed = 40; // as the kernel allows, to catch loops
-
-// Whether `path` leads to the open file behind `descriptor`. Writing such a
-// target by name would open it a second time, with an offset of its own.
-bool SameFileAsDescriptor([[maybe_unused]] const fs::path& path, [[maybe_unused]] int descriptor) {
-#if defined(__unix__) || defined(__APPLE__)
-    struct stat named {};
-    struct stat open {};
-    return ::stat(path.c_str(), &named) == 0 && ::fstat(descriptor, &open) == 0 &&
-           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
-#else
-    return false;
-#endif
-}
-
-std::optional<TargetKind> StandardStreamAt(const fs::path& path) {
-    if (SameFileAsDescriptor(path, 1)) {
-        return TargetKind::StandardOutput;
-    }
-    if (SameFileAsDescriptor(path, 2)) {
-        return TargetKind::StandardError;
-    }
-    return std::nullopt;
-}
-
-std::string Quoted(const fs::path& path) {
-    return "\"" + path.string() + "\"";
-}
 
 // The file a chain of symbolic links ends at, whether it exists or not.
 TargetResolution FollowLinks(fs::path path) {
@@ -62,35 +31,6 @@ TargetResolution FollowLinks(fs::path path) {
     }
 }
 
-// Why the caller may not replace the existing regular file `real` in
-// `directory`, or "" when it may. Found now rather than when the finished file
-// is renamed over it, after the whole run.
-std::string WhyNotReplaceable([[maybe_unused]] const fs::path& real,
-                              [[maybe_unused]] const fs::path& directory) {
-#if defined(__unix__) || defined(__APPLE__)
-    struct stat file {};
-    struct stat folder {};
-    if (::lstat(real.c_str(), &file) != 0 || !S_ISREG(file.st_mode) ||
-        ::stat(directory.c_str(), &folder) != 0) {
-        return "";
-    }
-    // Writing into a file means having the right to write it, as for cp; the
-    // real user's right, as the user who started the program is the one asking.
-    if (::access(real.c_str(), W_OK) != 0) {
-        return Quoted(real) + ": " + std::strerror(errno);
-    }
-    // In a sticky directory (/tmp) only the file's owner, the directory's owner
-    // or root may rename over a file.
-    const uid_t user = ::geteuid();
-    if ((folder.st_mode & S_ISVTX) != 0 && user != 0 && file.st_uid != user &&
-        folder.st_uid != user) {
-        return Quoted(real) + " belongs to another user in a directory with the sticky bit (" +
-               Quoted(directory) + "), so it cannot be replaced";
-    }
-#endif
-    return "";
-}
-
 bool HasNoWriteBit(fs::perms permissions) {
     return (permissions & (fs::perms::owner_write | fs::perms::group_write |
                            fs::perms::others_write)) == fs::perms::none;
@@ -102,7 +42,10 @@ TargetResolution ResolveOutputTarget(const std::string& given) {
     if (given == "-") {
         return {OutputTarget{TargetKind::StandardOutput, {}}, ""};
     }
-    const fs::path path = given;
+    const fs::path path = PathFromUtf8(given);
+    if (const std::string why = WhyNotAFileName(path); !why.empty()) {
+        return {std::nullopt, why};
+    }
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (ec && status.type() != fs::file_type::not_found) {

@@ -5,15 +5,17 @@
 // target that cannot be written (one line on stderr, nothing on stdout, checked
 // before the run); 3 the car did not reach the end: it cannot move at all, or
 // --max-time ran out first (the read-outs reached are printed). Interrupted by
-// SIGINT, SIGTERM, SIGHUP or SIGPIPE before the CSV file is committed, it
-// removes its temporary file and ends through that signal; once the file is
-// committed, it ends with its own status (a report cut short by the signal is
-// lost output, 1), and a reader of the report that has gone ends it by SIGPIPE.
+// a signal that can be caught (or on Windows a console event) before the CSV
+// file is committed, it removes its temporary file and ends through that
+// signal; once the file is committed, it ends with its own status (a report
+// cut short by the signal is lost output, 1), and a reader of the report that
+// has gone ends it by SIGPIPE.
 
 #include "CommandLineRun.h"
 #include "CsvTrace.h"
 #include "Interruption.h"
 #include "Options.h"
+#include "ProgramArguments.h"
 #include "Report.h"
 #include "Series.h"
 #include "StandardStreams.h"
@@ -40,8 +42,9 @@ bool Deliver(std::FILE* stream, const std::string& text, const char* what) {
 } // namespace
 
 int main(int argc, char** argv) {
-    HoldClosedStandardStreams();
-    const ParseResult parsed = ParseOptions(argc, argv);
+    PrepareStandardStreams();
+    const ProgramArguments arguments(argc, argv);
+    const ParseResult parsed = ParseOptions(arguments.count(), arguments.values());
     if (!parsed.options) {
         if (!parsed.exit.err.empty()) {
             std::fprintf(stderr, "%s\n", parsed.exit.err.c_str());
@@ -67,12 +70,16 @@ int main(int argc, char** argv) {
 
     const RunResult result = RunDescent(options, csv.get());
     if (result.end == RunEnd::OutputLost) {
+        csv->Abandon(); // its error names a temporary file it could not remove
         Complain("--csv: " + csv->error());
         return 1;
     }
     // A signal that came before the CSV was settled ends the program by that
     // signal, with the temporary file removed and the old file as it was.
     if (result.end == RunEnd::Interrupted || Interrupted()) {
+        if (csv && !csv->Abandon()) {
+            Complain("--csv: " + csv->error());
+        }
         csv.reset();
         return EndAsInterrupted();
     }
