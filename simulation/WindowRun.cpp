@@ -20,8 +20,9 @@ namespace {
 // Keeps the window responsive while the car does not move a pixel for a long
 // time (at 1 % with rolling friction it never does): every few thousand quiet
 // steps the run looks at the clock and pumps once 15 ms have passed since the
-// last pump. Such a pump draws nothing and writes no read-outs, so a run
-// without user actions computes exactly what it would without these pumps.
+// last pump (under a pace, also whenever it is ahead of the clock). Such a
+// pump draws nothing (under a pace it shows the read-outs), so a run without
+// user actions computes exactly what it would without these pumps.
 constexpr std::int64_t StepsBetweenClockChecks = 4096;
 constexpr qint64 MaxMillisecondsWithoutPump = 15;
 
@@ -92,8 +93,7 @@ std::int64_t WindowRun::QuietSteps() {
 
 void WindowRun::CheckIn() {
     const bool paced = Paced();
-    if (paced ? Ahead() > 0 || sincePump_.elapsed() >= MaxMillisecondsWithoutPump
-              : sincePump_.elapsed() >= MaxMillisecondsWithoutPump) {
+    if ((paced && Ahead() > 0) || sincePump_.elapsed() >= MaxMillisecondsWithoutPump) {
         Pump(paced);
         sincePump_.restart();
     }

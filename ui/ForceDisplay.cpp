@@ -65,14 +65,16 @@ QAction* MakeForceArrowsCommand(TForm1& form) {
         }
     });
     // After the form's own handlers: the arrows follow every setting at once.
+    // Bound to the command, since the form's controls reach the form only
+    // through their handlers.
     const auto refresh = [] { RefreshForceArrows(); };
     for (QScrollBar* bar : {form.ScrollBar1, form.ScrollBar2, form.ScrollBar3, form.ScrollBar4}) {
-        QObject::connect(bar, &QScrollBar::valueChanged, &form, refresh);
+        QObject::connect(bar, &QScrollBar::valueChanged, action, refresh);
     }
     for (QAbstractButton* button : {static_cast<QAbstractButton*>(form.CheckBox1),
                                     static_cast<QAbstractButton*>(form.CheckBox2),
                                     static_cast<QAbstractButton*>(form.Button6)}) {
-        QObject::connect(button, &QAbstractButton::clicked, &form, refresh);
+        QObject::connect(button, &QAbstractButton::clicked, action, refresh);
     }
     return action;
 }

@@ -294,9 +294,9 @@ TEST_F(RealTimePace, AStandingCarKeepsThePaceAndItsReadoutsFollowTheClock) {
     EXPECT_LT(worstLag, 0.25);
 }
 
-// At 1 % the car needs 3 s for its first pixel: the run, far ahead of the
-// wall clock, waits seconds for its second frame, and a stop ends the wait at
-// once.
+// A run waits for the clock at every few thousand steps; on a clock a
+// thousand times slower than the wall clock each such wait takes seconds, and
+// a stop ends it at once.
 struct Ending {
     const char* name;
     std::function<void(TForm1&)> end;
@@ -305,17 +305,17 @@ struct Ending {
 class EndingAWait : public RealTimePace, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(EndingAWait, EndsTheRunAndTheProgramAtOnce) {
+    constexpr double ClockRate = 0.001;
+    window->Runs().SetClockRate(ClockRate);
     window->ScrollBar1->setValue(1);
     PressCtrlE();
     double wallAtEnd = 0;
     double aheadAtEnd = 0;
     auto* poll = new QTimer(window.get());
     QObject::connect(poll, &QTimer::timeout, window.get(), [&, poll] {
-        aheadAtEnd = SimulationState.Elapsed - Seconds();
-        // At a frame (its row just taken), not among the steps between.
-        const bool atAFrame =
-            !LatestRun.Rows().empty() && LatestRun.Rows().back().Elapsed == SimulationState.Elapsed;
-        if (aheadAtEnd > 1.0 && atAFrame) {
+        // In seconds of the wall clock.
+        aheadAtEnd = SimulationState.Elapsed / ClockRate - Seconds();
+        if (aheadAtEnd > 1.0) {
             poll->stop();
             wallAtEnd = Seconds();
             GetParam().end(*window);
