@@ -147,6 +147,7 @@ void DefaultRunWindowAgainstDownhillRun(benchmark::State& state) {
 void DefaultRunInRealTime(benchmark::State& state) {
     OpenWindow();
     QAction* realTime = window->findChild<QAction*>("RealTimePace");
+    QAction* asFastAsPossible = window->findChild<QAction*>("PaceAsFastAsPossible");
     const auto run = [] {
         const std::clock_t processorBefore = std::clock();
         QElapsedTimer clock;
@@ -156,7 +157,7 @@ void DefaultRunInRealTime(benchmark::State& state) {
                          static_cast<double>(std::clock() - processorBefore) / CLOCKS_PER_SEC};
     };
     for (auto _ : state) {
-        realTime->setChecked(false);
+        asFastAsPossible->setChecked(true);
         const auto [unpacedWall, unpacedProcessor] = run();
         realTime->setChecked(true);
         const auto [wall, processor] = run();

@@ -52,6 +52,11 @@ const QImage& PaintBox::backing() const {
 void PaintBox::paintEvent(QPaintEvent* event) {
     MatchBackingToSize();
     PaintPicture(*this, *event, backing_);
+    if (overlay_) {
+        QPainter painter(this);
+        painter.setClipRegion(event->region());
+        overlay_(painter);
+    }
     if (hasFocus() && picturesBeingTaken == 0) {
         QPainter painter(this);
         DrawFocusFrame(painter, rect(), *this, FocusFrameWidth);
@@ -88,6 +93,11 @@ void PaintBox::keyPressEvent(QKeyEvent* event) {
 
 void PaintBox::SetDescriber(std::function<QString()> describe) {
     describe_ = std::move(describe);
+}
+
+void PaintBox::SetOverlay(std::function<void(QPainter&)> paint) {
+    overlay_ = std::move(paint);
+    update();
 }
 
 QString PaintBox::Description() const {

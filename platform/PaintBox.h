@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 // A drawing surface without a background of its own: what is drawn on its
 // canvas is kept in a backing image and shown over whatever lies beneath
 // (sibling widgets below it, the parent's face); where nothing was drawn, that
@@ -35,6 +37,11 @@ public:
     // when one reads it.
     void SetDescriber(std::function<QString()> describe);
     QString Description() const;
+
+    // Painted over the drawing on the screen and in pictures taken of the
+    // widget, but never kept in the backing image; none by default. Whoever
+    // changes what it paints calls update().
+    void SetOverlay(std::function<void(QPainter&)> paint);
 
     // Width in pixels of the focus frame.
     static constexpr int FocusFrameWidth = PictureFocusFrameWidth;
@@ -65,4 +72,5 @@ private:
     // A context menu asked for from the keyboard by the window system.
     bool keyboardMenuAsked_ = false;
     std::function<QString()> describe_;
+    std::function<void(QPainter&)> overlay_;
 };

@@ -40,6 +40,8 @@ struct CarPicture {
     PixelPoint anchor; // in the picture
 };
 
+ShownCar shownCar;
+
 constexpr int PictureSide = 128; // far more than the car and its wheels
 
 const CarPicture& CarPictureFor(double alpha, const QColor& pen) {
@@ -100,6 +102,7 @@ void DrawCar(std::int32_t X, std::int32_t Y) {
     }
     TSimulationState& s = SimulationState;
     s.CarPoints = RotateCarGlyph(s.Alpha);
+    shownCar = {{X, Y}, false};
     Canvas& canvas = FrameBitmap->canvas();
     const CarPicture& car = CarPictureFor(s.Alpha, canvas.Pen.Color);
     canvas.DrawOpaquePixels(X - car.anchor.X, Y - car.anchor.Y, car.picture);
@@ -114,5 +117,10 @@ void DrawSlopeWithCarAtTop() {
     DrawSlope();
     const PixelPoint start = StartPosition(SimulationState.Alpha);
     DrawCar(start.X, start.Y);
+    shownCar.AtTop = true;
     PresentFrame();
+}
+
+const ShownCar& CarShown() {
+    return shownCar;
 }

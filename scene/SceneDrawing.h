@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "simulation/PixelPoint.h"
 #include "simulation/SimulationState.h"
 
 #include <array>
@@ -26,3 +27,11 @@ void DrawCarOutline(Canvas& canvas, const std::array<TCarPoint, 14>& points, std
 // starts, presented: the scene after start-up, a gradient change and a reset.
 // The frame keeps the car (it is not restored to the slope cache).
 void DrawSlopeWithCarAtTop();
+
+// Where the car was drawn last, and whether that was at the top of the road,
+// where it stands before a run (at a start-up, a reset, a new gradient).
+struct ShownCar {
+    PixelPoint Anchor;
+    bool AtTop = true;
+};
+const ShownCar& CarShown();

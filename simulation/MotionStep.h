@@ -31,6 +31,19 @@ inline double TimeStepFor(std::int32_t simSpeedPosition) {
                                (physics::TimeStepDivisorBase - simSpeedPosition));
 }
 
+// The terms of the step as forces along the road (N), each kept at working
+// precision: the downhill pull m·g·sin(Alpha), and the air drag, the square of
+// the speed times the drag factor ½·cw·ρ·A (0 while air drag is off).
+inline Extended DownhillForce(const TSimulationState& s, const AlphaTrig& trig) {
+    return trig.Sin * (physics::Gravity * s.Mass);
+}
+inline Extended DragFactor(const TSimulationState& s) {
+    return (((s.AirFriction * Extended{0.5L}) * s.Cw) * s.AirDensity) * s.Area;
+}
+inline Extended DragForce(double speed, Extended dragFactor) {
+    return (static_cast<Extended>(speed) * speed) * dragFactor;
+}
+
 // One step of the motion. `trig` must hold the functions of the current Alpha.
 // Every field read here is read now, so a parameter changed between two steps
 // counts from the next step on.
@@ -38,9 +51,8 @@ inline void MotionStep(TSimulationState& s, std::int32_t simSpeedPosition, doubl
                        const AlphaTrig& trig) {
     s.TimeStep = TimeStepFor(simSpeedPosition);
     // Kept at working precision: not rounded before its use below.
-    const Extended downhill = trig.Sin * (physics::Gravity * s.Mass);
-    const Extended drag = (static_cast<Extended>(s.Speed) * s.Speed) *
-                          ((((s.AirFriction * Extended{0.5L}) * s.Cw) * s.AirDensity) * s.Area);
+    const Extended downhill = DownhillForce(s, trig);
+    const Extended drag = DragForce(s.Speed, DragFactor(s));
     s.Accel = static_cast<double>((downhill - drag) / s.Mass - rollDecel);
     s.Speed = static_cast<double>(static_cast<Extended>(s.Accel) * s.TimeStep + s.Speed);
     s.Distance = static_cast<double>(static_cast<Extended>(s.Speed) * s.TimeStep + s.Distance);

@@ -1,6 +1,6 @@
 // The run: one descent of the car inside the "Start" button's click handler.
-// There is no thread: the loop computes steps as fast as it can (or, under
-// "Echtzeit", waits at each frame for the wall clock) and lets the window
+// There is no thread: the loop computes steps as fast as it can (or, under a
+// pace such as "Echtzeit", waits for the wall clock) and lets the window
 // handle its events only inside its message pump, so every handler, a second
 // "Start" among them, may run in the middle of a run. What the window does at
 // each step is WindowRun's (WindowRun.h).

@@ -8,6 +8,7 @@
 #include "simulation/LatestRun.h"
 #include "simulation/SimulationState.h"
 #include "simulation/WindowReadouts.h"
+#include "ui/ForceDisplay.h"
 #include "ui/Unit1.h"
 
 #include <algorithm>
@@ -19,16 +20,21 @@ namespace {
 // Keeps the window responsive while the car does not move a pixel for a long
 // time (at 1 % with rolling friction it never does): every few thousand quiet
 // steps the run looks at the clock and pumps once 15 ms have passed since the
-// last pump. Such a pump draws nothing and writes no read-outs, so a run
-// without user actions computes exactly what it would without these pumps.
+// last pump (under a pace, also whenever it is ahead of the clock). Such a
+// pump draws nothing (under a pace it shows the read-outs), so a run without
+// user actions computes exactly what it would without these pumps.
 constexpr std::int64_t StepsBetweenClockChecks = 4096;
 constexpr qint64 MaxMillisecondsWithoutPump = 15;
 
-// Under "Echtzeit", how far a run may fall behind the wall clock and still
+// Under a pace, how far a run may fall behind the wall clock and still
 // catch up. Further behind, it was held up (a dialog or menu opened from a
 // handler, the program stopped by the system) and goes on from where it was,
 // as after a pause, instead of racing through the time it lost.
 constexpr double MaxCatchUpNanoseconds = 250e6;
+
+// Under a pace, how often the read-outs follow the clock while the car moves
+// no pixel: a pupil with a stopwatch sees the time go on.
+constexpr qint64 MillisecondsBetweenPacedReadouts = 50;
 
 } // namespace
 
@@ -40,9 +46,15 @@ WindowRun::WindowRun(TForm1& form)
       simSpeedFollower_(QObject::connect(form.ScrollBar5, &QScrollBar::valueChanged,
                                          [this](int position) { simSpeed_ = position; })),
       recording_(LatestRun.BeginRun()) {
-    pacer_.SetBeforePresent(WriteHeldReadouts);
+    // What the screen alone shows is brought up to date only when it is shown.
+    pacer_.SetBeforePresent([] {
+        WriteHeldReadouts();
+        RefreshForceArrows();
+    });
+    ForceArrowsRunBegins();
     sincePump_.start();
     clock_.start();
+    sinceReadouts_.start();
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
     AnchorClock();
@@ -52,6 +64,7 @@ WindowRun::WindowRun(TForm1& form)
 WindowRun::~WindowRun() {
     QObject::disconnect(simSpeedFollower_);
     LatestRun.EndRun(recording_, SimulationState);
+    ForceArrowsRunEnds();
 }
 
 void WindowRun::Frame() {
@@ -69,6 +82,7 @@ void WindowRun::Frame() {
     if (paced) {
         // The read-outs reach the screen with the frame whose time they show.
         pacer_.Present();
+        sinceReadouts_.restart();
     }
     sincePump_.restart();
 }
@@ -78,9 +92,16 @@ std::int64_t WindowRun::QuietSteps() {
 }
 
 void WindowRun::CheckIn() {
-    if (sincePump_.elapsed() >= MaxMillisecondsWithoutPump) {
-        Pump(false);
+    const bool paced = Paced();
+    if ((paced && Ahead() > 0) || sincePump_.elapsed() >= MaxMillisecondsWithoutPump) {
+        Pump(paced);
         sincePump_.restart();
+    }
+    if (paced && sinceReadouts_.elapsed() >= MillisecondsBetweenPacedReadouts) {
+        // Only the read-outs change: the scene and the chart have no new pixel.
+        HoldReadouts();
+        pacer_.Present();
+        sinceReadouts_.restart();
     }
 }
 
@@ -89,6 +110,7 @@ bool WindowRun::TakeRestart() {
         return false;
     }
     recording_ = LatestRun.BeginRun();
+    ForceArrowsRunRestarts();
     AnchorClock();
     return true;
 }
@@ -111,7 +133,7 @@ void WindowRun::Pump(bool paced) {
             Application::WaitForMessage();
         }
         // Time spent paused does not count.
-        anchorNanoseconds_ += paused.nsecsElapsed();
+        anchorNanoseconds_ += double(paused.nsecsElapsed()) * runs_.ClockRate();
     }
     if (runs_.Begun() != runsBegunBefore) {
         // A run nested in this pump has reset the motion and ended: this run
@@ -126,8 +148,8 @@ void WindowRun::WaitForWallClock(std::uint64_t runsBegunBefore) {
         if (s.Stopped || s.Paused || runs_.Begun() != runsBegunBefore || !Paced()) {
             break;
         }
-        const double ahead =
-            (s.Elapsed - anchorElapsed_) * 1e9 - double(clock_.nsecsElapsed() - anchorNanoseconds_);
+        // In wall-clock nanoseconds: a hold-up is measured in real time.
+        const double ahead = Ahead() / runs_.ClockRate();
         if (ahead < -MaxCatchUpNanoseconds) {
             AnchorClock();
             break;
@@ -145,17 +167,26 @@ void WindowRun::WaitForWallClock(std::uint64_t runsBegunBefore) {
     wake_.stop();
 }
 
+double WindowRun::ClockNanoseconds() const {
+    return double(clock_.nsecsElapsed()) * runs_.ClockRate();
+}
+
+double WindowRun::Ahead() const {
+    return (SimulationState.Elapsed - anchorElapsed_) * 1e9 / pace_ -
+           (ClockNanoseconds() - anchorNanoseconds_);
+}
+
 void WindowRun::AnchorClock() {
-    anchorNanoseconds_ = clock_.nsecsElapsed();
+    anchorNanoseconds_ = ClockNanoseconds();
     anchorElapsed_ = SimulationState.Elapsed;
 }
 
 bool WindowRun::Paced() {
-    // Switched on during the run, the pace counts from then on.
-    const bool on = runs_.RealTimePace();
-    if (on && !paced_) {
+    // Chosen during the run, a pace counts from then on.
+    const double pace = runs_.Pace();
+    if (pace > 0 && pace != pace_) {
         AnchorClock();
     }
-    paced_ = on;
-    return on;
+    pace_ = pace;
+    return pace > 0;
 }

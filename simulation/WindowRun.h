@@ -32,12 +32,14 @@ public:
     // The car moved by a pixel (or it is the run's first step): the row is
     // recorded, the car drawn and shown, the slope restored, the trace
     // extended, events handled (waiting while paused, and for the wall clock
-    // under "Echtzeit"), the read-outs written.
+    // under a pace), the read-outs written.
     void Frame();
     // How many steps in which the car does not move may pass before CheckIn.
     static std::int64_t QuietSteps();
     // After QuietSteps steps without a move: handles events once the window
-    // has gone a while without.
+    // has gone a while without. Under a pace it also waits for the wall
+    // clock, so a car that moves no pixel keeps the pace too, and brings the
+    // read-outs to the screen several times a second.
     void CheckIn();
     // True once if "Start" at the nesting limit has asked this run, the
     // innermost, to begin again in place; begins new rows then.
@@ -47,6 +49,11 @@ private:
     // Handles waiting events, then waits while the run is paused (and, with
     // `paced`, until the wall clock has caught up with Elapsed).
     void Pump(bool paced);
+    // How far (in nanoseconds of the pace's clock) the run's Elapsed is ahead
+    // of the clock.
+    double Ahead() const;
+    // The pace's clock (see WindowRuns::ClockRate), in nanoseconds.
+    double ClockNanoseconds() const;
     // Waits, handling events, until the wall clock reaches the run's Elapsed,
     // or the run is stopped or paused or another run began meanwhile. A run
     // held up far behind the clock is anchored anew instead.
@@ -64,12 +71,14 @@ private:
     // The row of this run's frames, taken first, before a run nested in the
     // pump can move the state.
     RunRecording::RunId recording_;
-    // Under "Echtzeit": the wall-clock time (on `clock_`) at which Elapsed
-    // was `anchorElapsed_`; pauses push it on by their length, hold-ups
-    // anchor it anew.
-    bool paced_ = false;
+    // Under a pace: the time of the pace's clock at which Elapsed was
+    // `anchorElapsed_`; pauses push it on by their length, hold-ups and a
+    // change of the pace anchor it anew.
+    double pace_ = 0;
     QElapsedTimer clock_;
-    qint64 anchorNanoseconds_ = 0;
+    double anchorNanoseconds_ = 0;
     double anchorElapsed_ = 0;
     QTimer wake_;
+    // Since the read-outs were last brought to the screen in a paced run.
+    QElapsedTimer sinceReadouts_;
 };

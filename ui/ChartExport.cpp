@@ -6,7 +6,8 @@
 #include "platform/PaintBox.h"
 #include "simulation/LatestRun.h"
 #include "simulation/TraceRows.h"
-#include "ui/RealTimePace.h"
+#include "ui/ForceDisplay.h"
+#include "ui/RunPace.h"
 #include "ui/RunTableWindow.h"
 #include "ui/SaveWithDialog.h"
 #include "ui/Unit1.h"
@@ -95,16 +96,24 @@ QImage ChartPicture(const TForm1& form) {
 }
 
 void InstallChartAndDataMenu(TForm1& form) {
-    const QList<QAction*> commands{
+    QList<QAction*> commands{
         AddCommand(form, CopyChartText, QKeySequence::keyBindings(QKeySequence::Copy),
                    [&form] { CopyChart(form); }),
         AddCommand(form, SaveChartText, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                    [&form] { SaveChart(form); }),
         AddCommand(form, SaveRowsText, QKeySequence::keyBindings(QKeySequence::Save),
                    [&form] { SaveRows(form); }),
-        MakeRealTimePaceCommand(form),
         MakeRunTableCommand(form),
     };
+    const auto separator = [&form] {
+        auto* line = new QAction(form.PaintBox2);
+        line->setSeparator(true);
+        return line;
+    };
+    commands.append(separator());
+    commands.append(MakeForceArrowsCommand(form));
+    commands.append(separator());
+    commands.append(MakeRunPaceCommands(form));
     for (QWidget* surface :
          {static_cast<QWidget*>(form.PaintBox1), static_cast<QWidget*>(form.PaintBox2),
           static_cast<QWidget*>(form.Image3)}) {

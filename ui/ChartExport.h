@@ -13,8 +13,9 @@ QImage ChartPicture(const TForm1& form);
 // by their keys anywhere in the window: "Diagramm kopieren" (Ctrl+C, unless a
 // text field has the focus, which copies its text as usual), "Diagramm
 // speichern …" (PNG), "Messwerte speichern …" (Ctrl+S, the latest run's
-// rows as CSV), "Echtzeit" (Ctrl+E, see RealTimePace.h) and "Messreihe
-// anzeigen …" (Ctrl+M, see RunTableWindow.h). Run from inside
+// rows as CSV), "Messreihe anzeigen …" (Ctrl+M, see RunTableWindow.h) and,
+// set apart, "Kräfte anzeigen" (Ctrl+K, see ForceDisplay.h) and the pace of
+// the runs (see RunPace.h). Run from inside
 // a run's message pump like every handler, a command makes the run wait
 // until it, and any dialog it opens, has finished.
 void InstallChartAndDataMenu(TForm1& form);

@@ -1,11 +1,13 @@
 #include "ui/SpokenPictures.h"
 
 #include "platform/Accessibility.h"
+#include "platform/HeldTextEvents.h"
 #include "simulation/LatestRun.h"
 #include "simulation/NumberFormat.h"
 #include "simulation/RunLoop.h"
 #include "simulation/SimulationState.h"
 #include "ui/DecimalSeparator.h"
+#include "ui/ForceDisplay.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
@@ -47,7 +49,13 @@ private:
 
 class Narrator : public QObject {
 public:
-    explicit Narrator(TForm1& form) : QObject(form.PaintBox2), form_(form) {
+    explicit Narrator(TForm1& form)
+        : QObject(form.PaintBox2), form_(form),
+          // The read-outs change with every frame of a run: the tools hear of
+          // them with the pictures, four times a second, and at once when the
+          // run pauses or ends.
+          readouts_({form.Edit1, form.Edit2, form.Edit7},
+                    [&form] { return form.Runs().InProgress() > 0 && !SimulationState.Paused; }) {
         form.PaintBox1->SetDescriber([this] { return SceneText(); });
         form.PaintBox2->SetDescriber([this] { return ChartText(); });
         tick_.setInterval(250);
@@ -102,12 +110,18 @@ private:
         const QString gradient = QStringLiteral("Steigung %1 % (%2). ")
                                      .arg(form_.ScrollBar1->value())
                                      .arg(angle.trimmed());
-        if (!scene_.ShowsRows()) {
-            return gradient + QStringLiteral("Das Auto steht oben am Anfang der Strecke.");
+        QString forces = ForceArrowsDescription();
+        if (!forces.isEmpty()) {
+            forces.prepend(QLatin1Char(' '));
         }
-        return gradient + QStringLiteral("Das Auto ist %1 m von %2 m gerollt.")
-                              .arg(OneDecimal(LatestRun.Rows().back().Distance))
-                              .arg(SimulationState.TrackKm * 1000);
+        if (!scene_.ShowsRows()) {
+            return gradient + QStringLiteral("Das Auto steht oben am Anfang der Strecke.") + forces;
+        }
+        return gradient +
+               QStringLiteral("Das Auto ist %1 m von %2 m gerollt.")
+                   .arg(OneDecimal(LatestRun.Rows().back().Distance))
+                   .arg(SimulationState.TrackKm * 1000) +
+               forces;
     }
 
     QString ChartText() const {
@@ -140,6 +154,7 @@ private:
             toldChart_ = chart;
             NotifyDescriptionChanged(form_.PaintBox2);
         }
+        readouts_.Tell();
     }
 
     TForm1& form_;
@@ -148,6 +163,7 @@ private:
     Wipe chart_;
     QString toldScene_;
     QString toldChart_;
+    HeldTextEvents readouts_;
 };
 
 } // namespace

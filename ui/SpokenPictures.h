@@ -8,5 +8,6 @@ class TForm1;
 // are made when a tool reads them. Tools that listen are told of a change at
 // once when the pictures change by a command (a reset, a new gradient or
 // scale, the end or the pause of a run) and at most four times a second while
-// a run goes on; with no tool listening this costs nothing.
+// a run goes on; with no tool listening this costs nothing. The same holds for
+// the texts of the read-outs (speed, time, distance).
 void SpeakSceneAndChart(TForm1& form);

@@ -35,9 +35,16 @@ public:
     // has ended.
     void CloseAfterLastRun() { closeAfterLastRun_ = true; }
 
-    // "Echtzeit": runs follow the wall clock (see RealTimePace.h).
-    bool RealTimePace() const { return realTimePace_; }
-    void SetRealTimePace(bool on) { realTimePace_ = on; }
+    // The pace of the runs (see RunPace.h): seconds of a run's time per
+    // second of wall time, 1 for "Echtzeit", 0.5 and 0.25 for "Zeitlupe";
+    // 0, the default, lets them go as fast as the processor allows.
+    double Pace() const { return pace_; }
+    void SetPace(double runSecondsPerWallSecond) { pace_ = runSecondsPerWallSecond; }
+    // For tests and benchmarks: the clock the pace keeps to runs this many
+    // times as fast as the wall clock, so a paced run of a minute can be
+    // checked in seconds. 1 in the program.
+    double ClockRate() const { return clockRate_; }
+    void SetClockRate(double rate) { clockRate_ = rate; }
 
     // Counts one run for as long as it is in progress, also if it is left by
     // an exception. The first run makes the pacer; every run ends with the
@@ -61,5 +68,6 @@ private:
     std::uint64_t begun_ = 0;
     bool restartInnermost_ = false;
     bool closeAfterLastRun_ = false;
-    bool realTimePace_ = false;
+    double pace_ = 0;
+    double clockRate_ = 1;
 };

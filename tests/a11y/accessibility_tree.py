@@ -6,9 +6,11 @@ Reads role, name and value of every control from the accessibility tree
 before and after the default run, started from the keyboard (the focus put on
 "Start" through AT-SPI, Return pressed with xdotool), and compares them with
 the tables below. Also checks that every control a user can reach is named,
-that the chart's description is announced a few times a second during the
-run and once more, final, at its end, and that Tab reaches the explanation
-behind "Info" and announces it.
+and that the chart's description is announced a few times a second during the
+run and once more, final, at its end, that the read-outs' texts are announced
+as seldom (they change with every frame of the run) and at its end, that the
+"Messreihe" shows the run's row, and that Tab reaches the explanation behind
+"Info" and announces it.
 
 Usage: accessibility_tree.py DOWNHILL DOWNHILL_RUN ARTIFACT_DIR
 """
@@ -244,13 +246,21 @@ try:
     # --- The run, started from the keyboard --------------------------------
 
     described = []  # (seconds since Return, description) of the chart
+    readouts = ("Zeit", "Weg", "Geschwindigkeit")
+    retold = {name: [] for name in readouts}  # seconds since Return of their text events
 
     def on_description(event):
         if event.source is not None and event.source.name == chart_name:
             described.append((time.monotonic() - started, event.source.description))
 
+    def on_text(event):
+        # A new text comes as a removal and an insertion: count the insertions.
+        if event.source is not None and event.source.name in retold:
+            retold[event.source.name].append(time.monotonic() - started)
+
     pyatspi.Registry.registerEventListener(on_description,
                                            "object:property-change:accessible-description")
+    pyatspi.Registry.registerEventListener(on_text, "object:text-changed:insert")
     start_button = node("push button", "Start")
     start_button.queryComponent().grabFocus()
     wait_for("Start has the focus", 10,
@@ -264,6 +274,7 @@ try:
     pump(1.0)
     pyatspi.Registry.deregisterEventListener(on_description,
                                              "object:property-change:accessible-description")
+    pyatspi.Registry.deregisterEventListener(on_text, "object:text-changed:insert")
 
     # The same rows as the command line's CSV: the chart's last point and the
     # car's place are its last row's.
@@ -299,6 +310,13 @@ try:
     if not described or described[-1][1] != final_chart:
         fail("the end of the run was not announced with the final chart: "
              f"{described[-1:]!r}")
+    for name, times in retold.items():
+        told_during = [t for t in times if t < ended - 0.3]
+        print(f"read-out {name} told {len(times)} times")
+        if len(told_during) > 4 * ended + 3:
+            fail(f"the read-out {name} was told {len(told_during)} times in {ended:.1f} s")
+        if not any(t > ended - 1.0 for t in times):
+            fail(f"the read-out {name} was not told at the end of the run")
 
     # --- The "Messreihe": its window, the run's row, every button ------------
 

@@ -1,5 +1,6 @@
 // Single steps of the motion against the values of the default car at 16 %.
 
+#include "simulation/RoadForces.h"
 #include "simulation/SliderValues.h"
 #include "tests/support/Descent.h"
 
@@ -117,3 +118,32 @@ TEST(SliderValues, PositionsBecomeParameters) {
 }
 
 } // namespace
+
+// The forces shown in the scene are the step's own terms in newtons: their
+// resultant over the mass is the acceleration the step takes, at any speed,
+// with each switch.
+TEST(MotionStep, ForcesAreTheStepsTermsInNewtons) {
+    for (const bool airDrag : {false, true}) {
+        for (const bool rolling : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "drag " << airDrag << ", rolling " << rolling);
+            TSimulationState s = StateFor({.gradient = 30,
+                                           .massPosition = 300,
+                                           .cwPosition = 20,
+                                           .areaPosition = 75,
+                                           .airDrag = airDrag,
+                                           .rollingFriction = rolling});
+            AlphaTrig trig;
+            const double rollDecel = RollDecel(s, trig.For(s.Alpha));
+            for (const double speed : {0.0, 12.5, 29.0}) {
+                s.Speed = speed;
+                const RoadForces f = ForcesAt(s, speed, rollDecel);
+                MotionStep(s, 20, rollDecel, trig);
+                ExpectDigits(f.Resultant / s.Mass, s.Accel);
+                ExpectDigits(f.Downhill, 3000 * 9.81 * 0.3 / std::sqrt(1.09));
+                EXPECT_EQ(f.Drag == 0, !airDrag || speed == 0);
+                EXPECT_EQ(f.Rolling == 0, !rolling);
+            }
+            EXPECT_GE(LargestForce(s, rollDecel), ForcesAt(s, 0, rollDecel).Rolling);
+        }
+    }
+}

@@ -274,8 +274,9 @@ TEST_F(Export, CopiedAndSavedChartIsTheChartOnScreen) {
     ASSERT_TRUE(QTest::qWaitFor([&entries] { return !entries.empty(); }, 2000));
     EXPECT_EQ(entries,
               (QStringList{"Diagramm kopieren\tCtrl+C", "Diagramm speichern …\tCtrl+Shift+S",
-                           "Messwerte speichern …\tCtrl+S", "Echtzeit\tCtrl+E",
-                           "Messreihe anzeigen …\tCtrl+M"}));
+                           "Messwerte speichern …\tCtrl+S", "Messreihe anzeigen …\tCtrl+M", "\t",
+                           "Kräfte anzeigen\tCtrl+K", "\t", "So schnell wie möglich\tCtrl+0",
+                           "Echtzeit\tCtrl+E", "Zeitlupe ½\tCtrl+2", "Zeitlupe ¼\tCtrl+4"}));
     EXPECT_EQ(QImage(Path("chart.png")).convertToFormat(QImage::Format_RGB32), copied);
 }
 

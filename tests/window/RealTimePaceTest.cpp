@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <sys/resource.h>
 
@@ -56,8 +57,13 @@ TEST_F(RealTimePace, IsACheckableCommandOfBothMenusOffAtStartAndOnItsKey) {
     EXPECT_TRUE(window->Image3->actions().contains(command));
     PressCtrlE();
     EXPECT_TRUE(command->isChecked());
+    EXPECT_EQ(window->Runs().Pace(), 1.0);
+    // One of a group now: Ctrl+E again keeps it, the fastest pace unticks it.
     PressCtrlE();
+    EXPECT_TRUE(command->isChecked());
+    QTest::keyClick(window->windowHandle(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_FALSE(command->isChecked());
+    EXPECT_EQ(window->Runs().Pace(), 0.0);
 }
 
 TEST_F(RealTimePace, RunKeepsToTheWallClockLessItsPausesAndWaitsIdle) {
@@ -190,9 +196,107 @@ TEST_F(RealTimePace, StartDuringAPacedRunRunsOnItsOwnClock) {
     EXPECT_EQ(window->Runs().InProgress(), 0);
 }
 
-// At 1 % the car needs 3 s for its first pixel: the run, far ahead of the
-// wall clock, waits seconds for its second frame, and a stop ends the wait at
-// once.
+// The pace is a group of four commands in the menus, one of them ticked, each
+// on a key of its own.
+TEST_F(RealTimePace, PacesAreAGroupOfCommandsWithAKeyEach) {
+    struct Choice {
+        const char* name;
+        const char* text;
+        Qt::Key key;
+        double pace;
+    };
+    const Choice choices[] = {
+        {"PaceAsFastAsPossible", "So schnell wie möglich", Qt::Key_0, 0},
+        {"RealTimePace", "Echtzeit", Qt::Key_1, 1},
+        {"PaceHalf", "Zeitlupe ½", Qt::Key_2, 0.5},
+        {"PaceQuarter", "Zeitlupe ¼", Qt::Key_4, 0.25},
+    };
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.name);
+        auto* command = window->findChild<QAction*>(choice.name);
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command->text(), QString::fromUtf8(choice.text));
+        EXPECT_TRUE(command->isShortcutVisibleInContextMenu());
+        for (QWidget* surface :
+             {static_cast<QWidget*>(window->PaintBox1), static_cast<QWidget*>(window->PaintBox2)}) {
+            EXPECT_TRUE(surface->actions().contains(command));
+        }
+        QTest::keyClick(window->windowHandle(), choice.key, Qt::ControlModifier);
+        EXPECT_EQ(window->Runs().Pace(), choice.pace);
+        for (const Choice& other : choices) {
+            EXPECT_EQ(window->findChild<QAction*>(other.name)->isChecked(), &other == &choice)
+                << other.name;
+        }
+    }
+}
+
+// At half the real pace a default descent of 35.9 s takes 71.8 s of wall
+// time. Checked on a clock eight times as fast as the wall clock, so it takes
+// 9 s; the run waits without using the processor all the same.
+TEST_F(RealTimePace, HalfPaceKeepsADefaultRunToWithinOnePercent) {
+    constexpr double ClockRate = 8;
+    window->Runs().SetClockRate(ClockRate);
+    window->findChild<QAction*>("PaceHalf")->trigger();
+    const double processorBefore = ProcessorSeconds();
+    wall.start();
+    Start();
+    const double wallSeconds = Seconds();
+    const double processorSeconds = ProcessorSeconds() - processorBefore;
+    const double expected = SimulationState.Elapsed / 0.5;
+    EXPECT_NEAR(wallSeconds * ClockRate, expected, 0.01 * expected);
+    EXPECT_LT(processorSeconds, 0.5 * wallSeconds);
+    EXPECT_EQ(window->Edit2->text(), "35,9 s");
+}
+
+// At 1 % with rolling friction the car never moves a pixel, so the run has
+// no frame to wait at: it keeps the pace all the same, and the time read-out
+// goes on with the clock, many times a second.
+TEST_F(RealTimePace, AStandingCarKeepsThePaceAndItsReadoutsFollowTheClock) {
+    window->ScrollBar1->setValue(1);
+    window->CheckBox2->click();
+    PressCtrlE();
+    const double processorBefore = ProcessorSeconds();
+    double worstLag = 0;
+    int samples = 0;
+    auto* poll = new QTimer(window.get());
+    QObject::connect(poll, &QTimer::timeout, window.get(), [&, poll] {
+        if (Seconds() > 2.5) {
+            poll->stop();
+            window->Button6->click();
+            return;
+        }
+        if (Seconds() < 0.3) {
+            return;
+        }
+        bool isNumber = false;
+        const double shown = window->Edit2->text()
+                                 .section(QLatin1Char(' '), 0, 0)
+                                 .replace(QLatin1Char(','), QLatin1Char('.'))
+                                 .toDouble(&isNumber);
+        ASSERT_TRUE(isNumber) << window->Edit2->text().toStdString();
+        worstLag = std::max(worstLag, SimulationState.Elapsed - shown);
+        ++samples;
+    });
+    poll->start(50);
+    wall.start();
+    Start();
+    const double wallSeconds = Seconds();
+    const double processorSeconds = ProcessorSeconds() - processorBefore;
+    // Stopped at 2.5 s of wall time (a loaded machine may fall behind).
+    EXPECT_LT(SimulationState.Elapsed, wallSeconds + 0.3);
+    EXPECT_GT(SimulationState.Elapsed, 1.0);
+    EXPECT_LT(processorSeconds, 0.5 * wallSeconds);
+    // Written at least ten times a second: never more than a tenth behind,
+    // plus the tenth the text rounds away.
+    EXPECT_GT(samples, 10);
+    EXPECT_LT(worstLag, 0.25);
+}
+
+// A run waits for the clock at every few thousand steps; on a clock a
+// thousand times slower than the wall clock each such wait takes seconds, and
+// a stop ends it at once.
 struct Ending {
     const char* name;
     std::function<void(TForm1&)> end;
@@ -201,17 +305,17 @@ struct Ending {
 class EndingAWait : public RealTimePace, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(EndingAWait, EndsTheRunAndTheProgramAtOnce) {
+    constexpr double ClockRate = 0.001;
+    window->Runs().SetClockRate(ClockRate);
     window->ScrollBar1->setValue(1);
     PressCtrlE();
     double wallAtEnd = 0;
     double aheadAtEnd = 0;
     auto* poll = new QTimer(window.get());
     QObject::connect(poll, &QTimer::timeout, window.get(), [&, poll] {
-        aheadAtEnd = SimulationState.Elapsed - Seconds();
-        // At a frame (its row just taken), not among the steps between.
-        const bool atAFrame =
-            !LatestRun.Rows().empty() && LatestRun.Rows().back().Elapsed == SimulationState.Elapsed;
-        if (aheadAtEnd > 1.0 && atAFrame) {
+        // In seconds of the wall clock.
+        aheadAtEnd = SimulationState.Elapsed / ClockRate - Seconds();
+        if (aheadAtEnd > 1.0) {
             poll->stop();
             wallAtEnd = Seconds();
             GetParam().end(*window);
