@@ -444,7 +444,8 @@ TEST_F(RunTool, AppendOnlyTargetIsRefusedBeforeTheRun) {
         GTEST_SKIP() << "needs root and a file system that keeps the append-only flag";
     }
     const Outcome outcome = Run(Arrives + "--csv trace.csv");
-    std::system(("chattr -a '" + file + "'").c_str());
+    // Cleared again, or the work folder could not be removed after the test.
+    EXPECT_EQ(std::system(("chattr -a '" + file + "'").c_str()), 0);
     EXPECT_EQ(outcome.status, 2) << outcome.err;
     EXPECT_NE(outcome.err.find("appended"), std::string::npos) << outcome.err;
     EXPECT_EQ(outcome.out, "");
