@@ -54,6 +54,10 @@ MAY_INCLUDE = {
     "tool": ({"core", "platform", "assets", "tool"}, True),
 }
 
+# Libraries the core may use besides the standard library: header-only, no
+# I/O and no Qt (a descent's summary is given as JSON text).
+CORE_LIBRARIES = {"nlohmann/json.hpp"}
+
 # The C++ standard library's headers (C++20, with the C library's <c...>
 # forms). The core may include these and nothing else from outside itself,
 # except the ones in CORE_FORBIDDEN_STANDARD.
@@ -187,7 +191,7 @@ def main():
             if kind == "<":
                 if not qt_allowed and QT_HEADER.match(name):
                     problems.append(f"{source} ({layer}): includes Qt <{name}>")
-                elif layer == "core" and name not in STANDARD_HEADERS:
+                elif layer == "core" and name not in STANDARD_HEADERS | CORE_LIBRARIES:
                     problems.append(f"{source} ({layer}): includes <{name}>, "
                                     "which is not of the C++ standard library")
                 elif layer == "core" and name in CORE_FORBIDDEN_STANDARD:
