@@ -69,11 +69,11 @@ dpkg-deb -x "$deb" "$root"
 # where a call's buffer size is known; the window has no such call.)
 for program in downhill downhill-run; do
   binary=$root/usr/bin/$program
-  readelf -d "$binary" | grep -q 'FLAGS_1.*NOW.*PIE' || fail "$program: not PIE with bindnow"
-  readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program: no RELRO"
-  nm -D "$binary" | grep -q ' U __stack_chk_fail@' || fail "$program: no stack protector"
+  readelf -d "$binary" | grep 'FLAGS_1.*NOW.*PIE' >/dev/null || fail "$program: not PIE with bindnow"
+  readelf -lW "$binary" | grep GNU_RELRO >/dev/null || fail "$program: no RELRO"
+  nm -D "$binary" | grep ' U __stack_chk_fail@' >/dev/null || fail "$program: no stack protector"
 done
-nm -D "$root/usr/bin/downhill-run" | grep -q ' U __[a-z]*printf_chk@' ||
+nm -D "$root/usr/bin/downhill-run" | grep ' U __[a-z]*printf_chk@' >/dev/null ||
   fail "downhill-run: its formatted output is not fortified"
 
 # Validators: any remark at all counts, hints included.
