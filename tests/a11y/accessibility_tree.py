@@ -318,36 +318,6 @@ try:
         if not any(t > ended - 1.0 for t in times):
             fail(f"the read-out {name} was not told at the end of the run")
 
-    # --- The "Messreihe": its window, the run's row, every button ------------
-
-    subprocess.run(["xdotool", "key", "ctrl+m"], env=env, check=True)
-
-    def series_table():
-        for candidate in walk(application, []):
-            if candidate.getRoleName() == "table" and candidate.name == "Messreihe":
-                return candidate
-        return None
-
-    series = wait_for("the Messreihe opens with Ctrl+M", 20, series_table).queryTable()
-    steps = json.loads(subprocess.run([downhill_run, "--json"], capture_output=True,
-                                      text=True, check=True).stdout)["steps"]
-    expected_cells = ["16", "1500", d("0,5"), d("3,0"), "aus", "aus", "1", d("35,9"),
-                      d("1000,0"), d("55,7"), d("200,4"), str(steps), "Ziel"]
-    if series.nRows != 1 or series.nColumns != len(expected_cells):
-        fail(f"the Messreihe has {series.nRows} x {series.nColumns} cells, not 1 x 13")
-    else:
-        cells = [series.getAccessibleAt(0, c).name for c in range(series.nColumns)]
-        if cells != expected_cells:
-            fail(f"the Messreihe's row reads {cells!r}, not {expected_cells!r}")
-        heading = series.getColumnDescription(0) or series.getColumnHeader(0).name
-        if heading != "Steigung (%)":
-            fail(f"the Messreihe's first column is named {heading!r}")
-    for name in ("Kopieren", "Speichern …", "Leeren", "Schließen"):
-        node("push button", name)
-    # Escape closes the Messreihe's window; the main window has the keys again.
-    subprocess.run(["xdotool", "key", "Escape"], env=env, check=True)
-    pump(0.5)
-
     # --- The explanation behind "Info", reached by Tab and announced -------
 
     announced = []
@@ -377,6 +347,36 @@ try:
         fail(f"the explanation's focus was not announced (announced: {announced!r})")
     elif not explanation.description.startswith(explanation_start):
         fail("the focused explanation does not carry its text")
+
+    # --- The "Messreihe": its window, the run's row, every button ------------
+
+    subprocess.run(["xdotool", "key", "ctrl+m"], env=env, check=True)
+
+    def series_table():
+        for candidate in walk(application, []):
+            if candidate.getRoleName() == "table" and candidate.name == "Messreihe":
+                return candidate
+        return None
+
+    series = wait_for("the Messreihe opens with Ctrl+M", 20, series_table).queryTable()
+    steps = json.loads(subprocess.run([downhill_run, "--json"], capture_output=True,
+                                      text=True, check=True).stdout)["steps"]
+    expected_cells = ["16", "1500", d("0,5"), d("3,0"), "aus", "aus", "1", d("35,9"),
+                      d("1000,0"), d("55,7"), d("200,4"), str(steps), "Ziel"]
+    if series.nRows != 1 or series.nColumns != len(expected_cells):
+        fail(f"the Messreihe has {series.nRows} x {series.nColumns} cells, not 1 x 13")
+    else:
+        cells = [series.getAccessibleAt(0, c).name for c in range(series.nColumns)]
+        if cells != expected_cells:
+            fail(f"the Messreihe's row reads {cells!r}, not {expected_cells!r}")
+        heading = series.getColumnDescription(0) or series.getColumnHeader(0).name
+        if heading != "Steigung (%)":
+            fail(f"the Messreihe's first column is named {heading!r}")
+    for name in ("Kopieren", "Speichern …", "Leeren", "Schließen"):
+        node("push button", name)
+    # Escape closes the Messreihe's window; the main window has the keys again.
+    subprocess.run(["xdotool", "key", "Escape"], env=env, check=True)
+    pump(0.5)
 finally:
     stop()
     subprocess.run(["rm", "-rf", work])
