@@ -228,20 +228,25 @@ check_dialogs() {
   wait_for 10 window_focused || fail "the keyboard did not come back after the message"
 }
 
+# start_screen WIDTH HEIGHT STRIP: a fresh X server of that size with openbox
+# keeping a strip of STRIP pixels free at the bottom (a task bar), and a fresh
+# runtime folder and home for the program.
+start_screen() {
+  start_xvfb "$1x$2"
+  sed "/<margins>/,/<\/margins>/ s|<bottom>[0-9]*</bottom>|<bottom>$3</bottom>|" \
+    /etc/xdg/openbox/rc.xml >"$work/rc.xml"
+  start_window_manager "$work/rc.xml"
+  pids+=("$wm_pid")
+  mkdir -p -m 700 "$work/runtime"
+  rm -rf "$work/home"
+  mkdir -p "$work/home"
+}
+
 run_case() {
   local width=$1 height=$2 strip=$3
   case_name="${width}x${height}-strip${strip}"
   echo "--- $case_name"
-  start_xvfb "${width}x${height}"
-
-  sed "/<margins>/,/<\/margins>/ s|<bottom>[0-9]*</bottom>|<bottom>$strip</bottom>|" \
-    /etc/xdg/openbox/rc.xml >"$work/rc.xml"
-  start_window_manager "$work/rc.xml"
-  pids+=("$wm_pid")
-
-  mkdir -p -m 700 "$work/runtime"
-  rm -rf "$work/home"
-  mkdir -p "$work/home"
+  start_screen "$width" "$height" "$strip"
   # The save dialog opens in the home folder. The dialogs are checked in an
   # English locale, where Qt's own texts would be English unless made German.
   if [ "$width" -eq 1024 ] && [ "$strip" -eq 0 ]; then
@@ -303,14 +308,7 @@ run_large_screen_cases() {
   local width=1920 height=1080
   case_name="${width}x${height}-factor-0.75"
   echo "--- $case_name"
-  start_xvfb "${width}x${height}"
-  sed "/<margins>/,/<\/margins>/ s|<bottom>[0-9]*</bottom>|<bottom>0</bottom>|" \
-    /etc/xdg/openbox/rc.xml >"$work/rc.xml"
-  start_window_manager "$work/rc.xml"
-  pids+=("$wm_pid")
-  mkdir -p -m 700 "$work/runtime"
-  rm -rf "$work/home"
-  mkdir -p "$work/home"
+  start_screen "$width" "$height" 0
   start_app QT_SCALE_FACTOR=0.75
   watch_start
   scale_milli=750
