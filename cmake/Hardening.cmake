@@ -8,7 +8,9 @@
 # own checks, with which the checked functions would only interfere.
 option(DOWNHILL_HARDEN "Build with Debian's hardening flags (Linux)" ON)
 
+set(DOWNHILL_HARDENED OFF)
 if(DOWNHILL_HARDEN AND NOT DOWNHILL_SANITIZE AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  set(DOWNHILL_HARDENED ON)
   add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
   # Undefined first, so a definition the compiler or the user's flags bring
   # is replaced rather than redefined.

@@ -23,6 +23,12 @@
 
 namespace {
 
+// QTest::toString hands over a new[] string, which the caller must free.
+std::string KeyName(Qt::Key key) {
+    const std::unique_ptr<char[]> name(QTest::toString(key));
+    return name.get();
+}
+
 class Keyboard : public RunningWindow {
 protected:
     void Press(Qt::Key key) { QTest::keyClick(window->windowHandle(), key); }
@@ -99,7 +105,7 @@ TEST_F(Keyboard, KeysOnEveryScrollBar) {
             bar->setValue(position(move.from));
             Press(move.key);
             EXPECT_EQ(bar->value(), position(move.to))
-                << bar->objectName().toStdString() << ", key " << QTest::toString(move.key);
+                << bar->objectName().toStdString() << ", key " << KeyName(move.key);
         }
         // The wheel keeps moving one position per notch: down raises, up lowers.
         for (const int notch : {-120, 120}) {
@@ -413,9 +419,7 @@ TEST_F(Keyboard, CtrlShiftSSavesTheChart) {
 // it once.
 TEST_F(Keyboard, ReturnPressesTheFocusedButton) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        // QTest::toString hands over a new[] string.
-        const std::unique_ptr<char[]> name(QTest::toString(key));
-        const std::string keyName = name.get();
+        const std::string keyName = KeyName(key);
         window->Button3->setFocus(Qt::TabFocusReason);
         Press(key);
         EXPECT_TRUE(window->Panel5->isVisible()) << keyName << " on Info";
@@ -533,7 +537,7 @@ TEST(ScaledDownAtStart, FocusIsOnTheFirstTrackLengthAndArrowsMoveIt) {
         };
         for (const auto& step : steps) {
             press(step.key);
-            SCOPED_TRACE(QTest::toString(step.key));
+            SCOPED_TRACE(KeyName(step.key));
             EXPECT_EQ(focus(), step.checked);
             EXPECT_TRUE(form.findChild<QRadioButton*>(step.checked)->isChecked());
         }
