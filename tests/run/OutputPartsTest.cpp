@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 #include <unistd.h>
 
@@ -57,6 +58,20 @@ TEST_F(OutputParts, LinkPlantedAtTheTemporaryNameIsNeverFollowed) {
     EXPECT_EQ(fs::read_symlink(planted), "victim.csv");
     EXPECT_EQ(Slurp(dir_ / "trace.csv"), "new\n");
     EXPECT_FALSE(fs::exists(dir_ / TemporaryNameFor("trace.csv", Next)));
+}
+
+// An output dropped before it was committed or abandoned (a run cut short, an
+// exception on the way out): the temporary file is closed once and removed,
+// the target stays as it was.
+TEST_F(OutputParts, DroppedOutputRemovesItsTemporaryFile) {
+    std::ofstream(dir_ / "trace.csv") << "mine\n";
+    {
+        OutputFile file((dir_ / "trace.csv").string());
+        ASSERT_TRUE(file.ok()) << file.error();
+        file.Write("half a trace\n");
+    }
+    EXPECT_EQ(Slurp(dir_ / "trace.csv"), "mine\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 // Two guards at once (two output files): the inner one's end must neither

@@ -284,14 +284,13 @@ TEST_F(RunTool, InterruptedRunLeavesNothingBehind) {
         bool series = false;
     };
     // Besides the interrupts, every other signal whose default would end the
-    // program (a few of them stand for all). A series interrupted while its
-    // threads run is a known fault still open: it aborts with a double free and
-    // leaves its temporary file; its rows ({SIGINT, false, true} and
-    // {SIGTERM, true, true}) join this table once that is mended.
+    // program (a few of them stand for all); a series is interrupted while its
+    // threads run.
     for (const Case c :
          {Case{SIGINT, false}, Case{SIGTERM, false}, Case{SIGHUP, false}, Case{SIGPIPE, false},
           Case{SIGQUIT, false}, Case{SIGUSR1, false}, Case{SIGALRM, false}, Case{SIGXCPU, false},
-          Case{SIGRTMIN, false}, Case{SIGINT, true}}) {
+          Case{SIGRTMIN, false}, Case{SIGINT, true}, Case{SIGINT, false, true},
+          Case{SIGTERM, true, true}}) {
         SCOPED_TRACE(testing::Message() << "signal " << c.signal << (c.moveFolder ? ", moved" : "")
                                         << (c.series ? ", series" : ""));
         fs::remove_all(work_);

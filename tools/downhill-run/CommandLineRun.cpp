@@ -14,9 +14,10 @@ namespace {
 
 class CommandLineHost {
 public:
+    // `stop`: the flag that ends the run early; without one, an interruption.
     CommandLineHost(TSimulationState& s, const RunOptions& options, CsvTrace* csv,
-                    bool showProgress)
-        : s_(s), simSpeed_(options.simSpeed), maxTime_(options.maxTime), csv_(csv) {
+                    bool showProgress, const std::atomic<bool>* stop)
+        : s_(s), simSpeed_(options.simSpeed), maxTime_(options.maxTime), csv_(csv), stop_(stop) {
         if (showProgress) {
             progress_.emplace();
         }
@@ -71,7 +72,7 @@ private:
     }
 
     void WatchForInterruption() {
-        if (Interrupted()) {
+        if (stop_ != nullptr ? stop_->load(std::memory_order_relaxed) : Interrupted()) {
             Stop(RunEnd::Interrupted);
         }
     }
@@ -81,15 +82,15 @@ private:
     std::int32_t simSpeed_;
     double maxTime_;
     CsvTrace* csv_;
+    const std::atomic<bool>* stop_;
     std::optional<ProgressBar> progress_;
     bool firstStep_ = true;
     bool stopped_ = false;
     RunEnd stoppedBy_ = RunEnd::ReachedEnd;
 };
 
-} // namespace
-
-RunResult RunDescent(const RunOptions& options, CsvTrace* csv, bool showProgress) {
+RunResult Descend(const RunOptions& options, CsvTrace* csv, bool showProgress,
+                  const std::atomic<bool>* stop) {
     RunResult result;
     TSimulationState& s = result.state;
     s = StateFor({.gradient = options.gradient,
@@ -101,11 +102,21 @@ RunResult RunDescent(const RunOptions& options, CsvTrace* csv, bool showProgress
                   .rollingFriction = options.rollingFriction});
 
     ResetMotion(s);
-    CommandLineHost host(s, options, csv, showProgress);
+    CommandLineHost host(s, options, csv, showProgress, stop);
     result.steps = RunDescentLoop(s, host);
     if (csv != nullptr) {
         csv->End(s); // the state the read-outs show
     }
     result.end = host.end();
     return result;
+}
+
+} // namespace
+
+RunResult RunDescent(const RunOptions& options, CsvTrace* csv) {
+    return Descend(options, csv, true, nullptr);
+}
+
+RunResult RunDescentUntil(const RunOptions& options, const std::atomic<bool>& stop) {
+    return Descend(options, nullptr, false, &stop);
 }

@@ -3,6 +3,7 @@
 #include "Options.h"
 #include "simulation/SimulationState.h"
 
+#include <atomic>
 #include <cstdint>
 
 class CsvTrace;
@@ -24,6 +25,11 @@ struct RunResult {
 
 // One descent from rest, exactly as the window's "Start" runs it, but stopped
 // early when it cannot end well: a car that cannot move, an interruption, a
-// CSV that can no longer be written. `showProgress`: its own progress bar on
-// a terminal (a series shows one for all its descents instead).
-RunResult RunDescent(const RunOptions& options, CsvTrace* csv, bool showProgress = true);
+// CSV that can no longer be written. A progress bar on a terminal.
+RunResult RunDescent(const RunOptions& options, CsvTrace* csv);
+
+// The same for a worker thread of a series: no CSV, no progress bar of its own
+// (the series shows one for all its descents), and it ends as interrupted once
+// `stop` is set (by the thread that takes the signals, or because another
+// descent failed), never by looking at the signals itself.
+RunResult RunDescentUntil(const RunOptions& options, const std::atomic<bool>& stop);

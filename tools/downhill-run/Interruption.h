@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <thread>
 
 // While a temporary output file exists, nothing that can be caught may end the
 // program on the spot, or the file would be left behind: on POSIX every
@@ -50,3 +52,10 @@ int EndAsInterrupted();
 void NoteInterruption(int signal);
 // The signal recorded, or 0.
 int InterruptionSignal();
+
+// Starts a thread that leaves the guarded events to the thread that started
+// it. On POSIX the new thread begins with every signal blocked, so a signal
+// always reaches the main thread, where a write it waits in returns at once,
+// and never a worker. A worker learns of an interruption only through a stop
+// flag that the main thread sets.
+std::thread StartWorkerThread(std::function<void()> work);

@@ -1,6 +1,7 @@
 #include "Interruption.h"
 
 #include <csignal>
+#include <pthread.h>
 #include <utility>
 #include <vector>
 
@@ -106,4 +107,26 @@ int EndAsInterrupted() {
     sigprocmask(SIG_UNBLOCK, &only, nullptr);
     std::raise(signal);
     return 128 + signal;
+}
+
+std::thread StartWorkerThread(std::function<void()> work) {
+    // A thread inherits the mask of the thread that creates it: block every
+    // signal for the moment of the creation, then give this thread its own back
+    // (a signal that came meanwhile is delivered then, here).
+    class BlockedHere {
+    public:
+        BlockedHere() {
+            sigset_t all;
+            sigfillset(&all);
+            pthread_sigmask(SIG_BLOCK, &all, &before_);
+        }
+        ~BlockedHere() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+        BlockedHere(const BlockedHere&) = delete;
+        BlockedHere& operator=(const BlockedHere&) = delete;
+
+    private:
+        sigset_t before_{};
+    };
+    const BlockedHere blocked;
+    return std::thread(std::move(work));
 }

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <windows.h>
 
 namespace {
@@ -28,6 +29,12 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
 }
 
 } // namespace
+
+// The console's events come on a thread of their own and only set the flag:
+// a worker needs nothing done to stay out of them.
+std::thread StartWorkerThread(std::function<void()> work) {
+    return std::thread(std::move(work));
+}
 
 // The console keeps a stack of handlers: each guard adds its own and removes
 // exactly that one.

@@ -96,10 +96,12 @@ bool OutputFile::OpenTemporary(const fs::path& real, const Tags& tags) {
 }
 
 OutputFile::~OutputFile() {
-    if (ownsFile_ && file_ != nullptr) {
+    // A temporary file is closed (once) and removed; a stream of ours is closed.
+    RemoveTemporary();
+    if (ownsFile_) {
+        ownsFile_ = false;
         std::fclose(file_);
     }
-    RemoveTemporary();
 }
 
 bool OutputFile::Close() {

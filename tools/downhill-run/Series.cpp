@@ -51,7 +51,7 @@ public:
     void Work() {
         try {
             for (std::size_t i = next_++; i < runs_.size() && !stop_; i = next_++) {
-                const RunResult result = RunDescent(runs_[i], nullptr, false);
+                const RunResult result = RunDescentUntil(runs_[i], stop_);
                 if (result.end == RunEnd::Interrupted) {
                     Stop();
                     return;
@@ -70,7 +70,8 @@ public:
     }
 
     // Waits until every descent is done or the series stopped, telling
-    // `progress` the count now and then.
+    // `progress` the count now and then. Only this thread, which takes the
+    // signals, looks for an interruption; it tells the workers by stop_.
     void Wait(const std::function<void(std::size_t)>& progress) {
         std::unique_lock lock(mutex_);
         while (!stop_ && done_ < runs_.size() && running_ > 0) {
@@ -160,10 +161,10 @@ RunSeries(std::span<const RunOptions> runs, unsigned jobs,
     pool.reserve(threads);
     for (std::size_t t = 0; t < threads; ++t) {
         work.ThreadStarted();
-        pool.emplace_back([&work] {
+        pool.push_back(StartWorkerThread([&work] {
             work.Work();
             work.ThreadEnded();
-        });
+        }));
     }
     work.Wait(progress);
     for (std::thread& thread : pool) {
@@ -192,9 +193,13 @@ int RunSeriesProgram(const RunOptions& options) {
             bar.Update(static_cast<double>(done) / static_cast<double>(runs.size()));
         });
     }
-    // Interrupted: the temporary file goes, the old file stays as it was, and
-    // the program ends through the signal.
+    // Interrupted: the temporary file goes (a temporary file that cannot be
+    // removed is named), the old file stays as it was, and the program ends
+    // through the signal.
     if (!rows || Interrupted()) {
+        if (csv && !csv->Abandon()) {
+            Complain("--csv: " + csv->error());
+        }
         csv.reset();
         return EndAsInterrupted();
     }
