@@ -1,18 +1,12 @@
 #include "ProgressBar.h"
 
+#include "StandardStreams.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
-#ifdef _WIN32
-#include <io.h>
-#define DOWNHILL_ISATTY(f) _isatty(_fileno(f))
-#else
-#include <unistd.h>
-#define DOWNHILL_ISATTY(f) isatty(fileno(f))
-#endif
-
-ProgressBar::ProgressBar() : terminal_(DOWNHILL_ISATTY(stderr) != 0) {}
+ProgressBar::ProgressBar() : terminal_(IsTerminal(stderr)) {}
 
 ProgressBar::~ProgressBar() {
     if (shown_) {

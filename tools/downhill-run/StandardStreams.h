@@ -15,6 +15,10 @@
 //   a console shows the UTF-8 of file names as text (Windows).
 void PrepareStandardStreams();
 
+// True when `stream` goes to a terminal (a console on Windows), where a
+// progress bar is seen rather than stored.
+bool IsTerminal(std::FILE* stream);
+
 // Writes `text` to `stream` and flushes it. Returns the reason on failure
 // (a full disk, a closed stream), an empty string on success.
 std::string WriteAndFlush(std::FILE* stream, const std::string& text);

@@ -16,3 +16,7 @@ void PrepareStandardStreams() {
         }
     }
 }
+
+bool IsTerminal(std::FILE* stream) {
+    return ::isatty(::fileno(stream)) != 0;
+}

@@ -28,3 +28,7 @@ void PrepareStandardStreams() {
         std::atexit(RestoreConsoleCodePage);
     }
 }
+
+bool IsTerminal(std::FILE* stream) {
+    return ::_isatty(::_fileno(stream)) != 0;
+}
