@@ -94,7 +94,7 @@ protected:
 
     // Starts downhill-run.exe in `work_` with `arguments`, its standard output
     // and error going to files.
-    PROCESS_INFORMATION Start(const std::wstring& arguments, DWORD flags = 0) {
+    PROCESS_INFORMATION Start(const std::wstring& arguments) {
         const HANDLE in = Inheritable(L"NUL", GENERIC_READ, OPEN_EXISTING);
         const HANDLE out = Inheritable(io_ / L"out", GENERIC_WRITE, CREATE_ALWAYS);
         const HANDLE err = Inheritable(io_ / L"err", GENERIC_WRITE, CREATE_ALWAYS);
@@ -106,7 +106,7 @@ protected:
         startup.hStdError = err;
         std::wstring line = L"\"" + Program().wstring() + L"\" " + arguments;
         PROCESS_INFORMATION process{};
-        EXPECT_TRUE(::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, flags, nullptr,
+        EXPECT_TRUE(::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                      work_.c_str(), &startup, &process))
             << ::GetLastError();
         ::CloseHandle(in);
@@ -254,34 +254,64 @@ TEST_F(WindowsRun, FileAtTheTemporaryNameIsNeverTakenOver) {
     EXPECT_EQ(Slurp(work_ / "trace.csv"), "new\n");
 }
 
-// Ctrl+Break (and Ctrl+C) in the middle of a run: the temporary file goes,
-// the user's file stays, the program ends as Windows ends one interrupted.
-TEST_F(WindowsRun, InterruptedRunLeavesNothingBehind) {
-    // Console events reach programs sharing a console: ctest gives this one
-    // pipes, so it takes a console of its own for itself and the run. Wine
-    // without a display (CI) has none to give.
-    if (::GetConsoleCP() == 0 && !::AllocConsole()) {
-        GTEST_SKIP() << "no console to send Ctrl+Break through (error " << ::GetLastError() << ")";
+// Ctrl+C in the middle of a run, and of a series on several threads: the
+// temporary file goes, the user's file stays, the program ends as Windows ends
+// one interrupted. Console events reach the programs sharing a console, so
+// this runs where it has one (tests/windows/in-console.sh gives it one under
+// Wine). Wine's server delivers only Ctrl+C: Ctrl+Break and closing the
+// console take the same way through the program but cannot be sent there.
+class WindowsConsole : public WindowsRun {
+protected:
+    void SetUp() override {
+        WindowsRun::SetUp();
+        if (::GetConsoleCP() == 0) {
+            GTEST_SKIP() << "no console to send Ctrl+C through: run it in one "
+                            "(tests/windows/in-console.sh)";
+        }
+        // Ctrl+C reaches this program too, which takes it and goes on.
+        ::SetConsoleCtrlHandler(TakeAndGoOn, TRUE);
     }
-    WriteFile(work_ / "trace.csv", "mine\n");
-    // At 1 % over 5 km in the smallest steps: minutes, far longer than the test.
-    const PROCESS_INFORMATION process =
-        Start(L"--gradient 1 --track-km 5 --sim-speed 1 --csv trace.csv", CREATE_NEW_PROCESS_GROUP);
-    const auto started = std::chrono::steady_clock::now();
-    while (Listing(work_).size() < 2 &&
-           std::chrono::steady_clock::now() - started < std::chrono::seconds(60)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    void TearDown() override {
+        ::SetConsoleCtrlHandler(TakeAndGoOn, FALSE);
+        WindowsRun::TearDown();
     }
-    EXPECT_EQ(Listing(work_).size(), 2u) << "the run never created its temporary file";
-    EXPECT_TRUE(::GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, process.dwProcessId))
-        << ::GetLastError();
-    if (::WaitForSingleObject(process.hProcess, 60'000) != WAIT_OBJECT_0) {
-        ::TerminateProcess(process.hProcess, 1);
-        ADD_FAILURE() << "Ctrl+Break did not end the run";
+
+private:
+    static BOOL WINAPI TakeAndGoOn(DWORD) { return TRUE; }
+};
+
+TEST_F(WindowsConsole, InterruptedRunLeavesNothingBehind) {
+    struct Case {
+        std::string name;
+        std::wstring arguments;
+    };
+    // At 1 % over 5 km in the smallest steps: minutes, far longer than the test;
+    // the series has enough such descents to outlast it on any number of cores.
+    const std::wstring slow = L"--gradient 1 --track-km 5 --sim-speed 1 --csv trace.csv";
+    for (const Case& c :
+         {Case{"a single run", slow},
+          Case{"a series on two threads", slow + L" --mass 500:5000:10 --jobs 2"}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(work_);
+        fs::create_directories(work_);
+        WriteFile(work_ / "trace.csv", "mine\n");
+        // In the console's own process group: a new group would ignore Ctrl+C.
+        const PROCESS_INFORMATION process = Start(c.arguments);
+        const auto started = std::chrono::steady_clock::now();
+        while (Listing(work_).size() < 2 &&
+               std::chrono::steady_clock::now() - started < std::chrono::seconds(60)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_EQ(Listing(work_).size(), 2u) << "the run never created its temporary file";
+        EXPECT_TRUE(::GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0)) << ::GetLastError();
+        if (::WaitForSingleObject(process.hProcess, 60'000) != WAIT_OBJECT_0) {
+            ::TerminateProcess(process.hProcess, 1);
+            ADD_FAILURE() << "Ctrl+C did not end the run";
+        }
+        const Outcome outcome = Finish(process);
+        EXPECT_EQ(outcome.status, 0xC000013Au) << outcome.err;
+        EXPECT_EQ(Listing(work_), (Entries{{L"trace.csv", "mine\n"}}));
     }
-    const Outcome outcome = Finish(process);
-    EXPECT_EQ(outcome.status, 0xC000013Au);
-    EXPECT_EQ(Listing(work_), (Entries{{L"trace.csv", "mine\n"}}));
 }
 
 } // namespace
