@@ -7,6 +7,7 @@
 #include "tools/downhill-run/OutputTarget.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -252,6 +253,23 @@ TEST_F(WindowsRun, FileAtTheTemporaryNameIsNeverTakenOver) {
     EXPECT_EQ(calls, 2u);
     EXPECT_EQ(Slurp(planted), "mine\n");
     EXPECT_EQ(Slurp(work_ / "trace.csv"), "new\n");
+}
+
+// A folder where the user may create no file (prepared by
+// tests/windows/unwritable-folder.sh, which names it): refused before the run,
+// with status 2, nothing on standard output and nothing left in the folder.
+TEST_F(WindowsRun, FolderWithoutTheRightToWriteIsRefusedBeforeTheRun) {
+    const wchar_t* given = ::_wgetenv(L"DOWNHILL_UNWRITABLE_FOLDER");
+    if (given == nullptr) {
+        GTEST_SKIP() << "no folder without the right to write: run it through "
+                        "tests/windows/unwritable-folder.sh";
+    }
+    const fs::path folder = given;
+    const Outcome outcome = Run(Arrives + L"--csv \"" + (folder / L"trace.csv").wstring() + L"\"");
+    EXPECT_EQ(outcome.status, 2u) << outcome.err;
+    EXPECT_NE(outcome.err.find("cannot create a file in"), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.out, "") << "a report means the run took place";
+    EXPECT_TRUE(fs::is_empty(folder));
 }
 
 // Ctrl+C in the middle of a run, and of a series on several threads: the
