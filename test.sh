@@ -28,7 +28,11 @@ if [ "${CI:-}" = "true" ]; then
   ctest --test-dir build-release --output-on-failure --label-regex '^(core|run)$'
 
   # Windows: the core tests, downhill-run.exe's own cases and the same bytes
-  # as the Linux build, under Wine with a prefix of the build tree's own.
+  # as the Linux build, under Wine with a prefix of the build tree's own; the
+  # benchmarks are built too, against a Google Benchmark for Windows made from
+  # Debian's source (once, about two minutes).
+  DOWNHILL_WINDOWS_BENCHMARK=$(scripts/build-windows-benchmark.sh | tail -n 1)
+  export DOWNHILL_WINDOWS_BENCHMARK
   scripts/build.sh build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DDOWNHILL_WITH_WINDOW=OFF -DDOWNHILL_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
     -DDOWNHILL_LINUX_RUN="$PWD/build-release/bin/downhill-run"

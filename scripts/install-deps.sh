@@ -8,6 +8,7 @@ set -euo pipefail
 windows_packages=(
   g++-mingw-w64-x86-64-posix googletest
   wine wine64
+  e2fsprogs bsdutils
 )
 extra=()
 for argument in "$@"; do
