@@ -13,6 +13,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$here/cmake/mingw-w64-x86_64.cmake
+. "$here/scripts/debian-source.sh"
 
 host_version=$(dpkg-query -W -f='${Version}' libbenchmark-dev)
 version=${host_version%%-*}
@@ -28,32 +29,10 @@ if [ -f "$cache/installed.stamp" ] && [ -f "$config" ]; then
   exit 0
 fi
 
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  as_root=(sudo)
-fi
-mkdir -p "$cache" 2>/dev/null || {
-  "${as_root[@]}" mkdir -p "$cache"
-  "${as_root[@]}" chown "$(id -u):$(id -g)" "$cache"
-}
+make_cache "$cache"
 
-# 1. Debian's source, with Debian's patches applied. apt-get source needs a
-#    deb-src entry; one is added for the archive the machine already uses.
-if [ ! -f "$cache/source.stamp" ]; then
-  if ! apt-get source --print-uris "benchmark=$host_version" >/dev/null 2>&1; then
-    list=/etc/apt/sources.list.d/downhill-deb-src.sources
-    echo "build-windows-benchmark: adding $list"
-    sed -n '/^Types:/,$p' /etc/apt/sources.list.d/debian.sources |
-      sed 's/^Types: deb$/Types: deb-src/' | "${as_root[@]}" tee "$list" >/dev/null
-    "${as_root[@]}" apt-get update -qq
-  fi
-  rm -rf "$src" "$cache/fetch"
-  mkdir -p "$cache/fetch"
-  (cd "$cache/fetch" && apt-get source -qq "benchmark=$host_version")
-  mv "$cache/fetch/benchmark-$version"/ "$src"
-  rm -rf "$cache/fetch"
-  touch "$cache/source.stamp"
-fi
+# 1. Debian's source, with Debian's patches applied.
+fetch_debian_source benchmark "$host_version" "$src" "$cache/source.stamp"
 
 # 2. The library alone, static (the programs are linked statically), without
 #    its own tests. Debian's patches stop it asking git for its version; its

@@ -20,6 +20,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$here/cmake/mingw-w64-x86_64.cmake
+. "$here/scripts/debian-source.sh"
 
 check_prefix() {
   local prefix=$1
@@ -50,32 +51,10 @@ if [ -f "$cache/installed.stamp" ] && check_prefix "$prefix" 2>/dev/null; then
   exit 0
 fi
 
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  as_root=(sudo)
-fi
-mkdir -p "$cache" 2>/dev/null || {
-  "${as_root[@]}" mkdir -p "$cache"
-  "${as_root[@]}" chown "$(id -u):$(id -g)" "$cache"
-}
+make_cache "$cache"
 
-# 1. Debian's source, with Debian's patches applied. apt-get source needs a
-#    deb-src entry; one is added for the archive the machine already uses.
-if [ ! -f "$cache/source.stamp" ]; then
-  if ! apt-get source --print-uris "qt6-base=$host_version" >/dev/null 2>&1; then
-    list=/etc/apt/sources.list.d/downhill-deb-src.sources
-    echo "build-windows-qt: adding $list"
-    sed -n '/^Types:/,$p' /etc/apt/sources.list.d/debian.sources |
-      sed 's/^Types: deb$/Types: deb-src/' | "${as_root[@]}" tee "$list" >/dev/null
-    "${as_root[@]}" apt-get update -qq
-  fi
-  rm -rf "$src" "$cache/fetch"
-  mkdir -p "$cache/fetch"
-  (cd "$cache/fetch" && apt-get source -qq "qt6-base=$host_version")
-  mv "$cache/fetch/qt6-base-$version"*/ "$src"
-  rm -rf "$cache/fetch"
-  touch "$cache/source.stamp"
-fi
+# 1. Debian's source, with Debian's patches applied.
+fetch_debian_source qt6-base "$host_version" "$src" "$cache/source.stamp"
 
 # 2. Configure once. Everything the program does not use is off: fewer
 #    compile units, and nothing that needs a library mingw-w64 lacks.
