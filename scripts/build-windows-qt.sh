@@ -46,49 +46,64 @@ build=$cache/build
 prefix=$cache/prefix
 jobs=${DOWNHILL_QT_JOBS:-2}
 
-if [ -f "$cache/installed.stamp" ] && check_prefix "$prefix" 2>/dev/null; then
+# What the program does not use is off: fewer compile units, and nothing that
+# needs a library mingw-w64 lacks. DirectWrite 3 goes with Direct2D: Qt 6.4
+# compiles its font database only when both are on, yet the Windows platform
+# plugin asks for it whenever DirectWrite 3 is, so with Direct2D alone off
+# every program fails to link.
+options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_INSTALL_PREFIX="$prefix"
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DBUILD_SHARED_LIBS=OFF
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DQT_BUILD_MANUAL_TESTS=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_tabletevent=OFF
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+  -DFEATURE_icu=OFF -DFEATURE_glib=OFF
+  -DFEATURE_zstd=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_sessionmanager=OFF
+  -DFEATURE_androiddeployqt=OFF -DFEATURE_macdeployqt=OFF
+  -DFEATURE_windeployqt=OFF
+)
+# The options a finished build was made with; other options make it stale.
+wanted=$(printf '%s\n' "${options[@]}" | sha256sum | cut -d' ' -f1)
+
+if [ -f "$cache/installed.stamp" ] && [ "$(cat "$cache/installed.stamp")" = "$wanted" ] &&
+  check_prefix "$prefix" 2>/dev/null; then
   echo "$prefix"
   exit 0
 fi
+rm -f "$cache/installed.stamp"
 
 make_cache "$cache"
 
 # 1. Debian's source, with Debian's patches applied.
 fetch_debian_source qt6-base "$host_version" "$src" "$cache/source.stamp"
 
-# 2. Configure once. Everything the program does not use is off: fewer
-#    compile units, and nothing that needs a library mingw-w64 lacks.
-#    An interrupted configure starts over: its cache may hold half a decision.
+# 2. Configure. An interrupted first configure starts over (its cache may
+#    hold half a decision); a build made with other options is configured
+#    again in place, so ninja rebuilds only what the change touches.
 if [ ! -f "$build/build.ninja" ]; then
   rm -rf "$build"
   mkdir -p "$build"
+fi
+if [ ! -f "$build/build.ninja" ] || [ "$(cat "$cache/configured-with" 2>/dev/null)" != "$wanted" ]; then
   # A copy: the build outlives the checkout it was started from, and ninja
   # re-runs CMake when it finds the toolchain file gone.
   cp "$toolchain" "$cache/toolchain.cmake"
   cmake -G Ninja -S "$src" -B "$build" \
-    -DCMAKE_TOOLCHAIN_FILE="$cache/toolchain.cmake" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DBUILD_SHARED_LIBS=OFF \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DQT_BUILD_MANUAL_TESTS=OFF \
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
-    -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_printsupport=OFF \
-    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF \
-    -DFEATURE_tabletevent=OFF \
-    -DFEATURE_direct2d=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF \
-    -DFEATURE_zstd=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
-    -DFEATURE_sessionmanager=OFF \
-    -DFEATURE_androiddeployqt=OFF -DFEATURE_macdeployqt=OFF \
-    -DFEATURE_windeployqt=OFF \
-    2>&1
+    -DCMAKE_TOOLCHAIN_FILE="$cache/toolchain.cmake" "${options[@]}" 2>&1
+  echo "$wanted" >"$cache/configured-with"
 fi
 
 # 3. Build (ninja resumes where it stopped) and install.
 ninja -C "$build" -j "$jobs"
 ninja -C "$build" install >/dev/null
 check_prefix "$prefix"
-touch "$cache/installed.stamp"
+echo "$wanted" >"$cache/installed.stamp"
 echo "$prefix"

@@ -30,7 +30,7 @@ cmake -S . -B "$build" -G Ninja "${launcher[@]}" \
   -DCMAKE_PREFIX_PATH="$qt" \
   -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DDOWNHILL_WERROR=ON -DDOWNHILL_BUILD_BENCHMARKS=OFF
+  -DDOWNHILL_WITH_WINDOW=ON -DDOWNHILL_WERROR=ON -DDOWNHILL_BUILD_BENCHMARKS=OFF
 cmake --build "$build"
 (cd "$build" && cpack)
 
