@@ -1,6 +1,7 @@
 #include "ui/FittedWindow.h"
 
 #include "platform/ImageHolder.h"
+#include "platform/ScaledFormAccessibility.h"
 #include "ui/Unit1.h"
 
 #include <QCloseEvent>
@@ -53,6 +54,9 @@ FittedWindow::FittedWindow(TForm1& form, double largestScale)
     }
     form.installEventFilter(this);
     resize(layout_);
+    // Screen readers and magnifiers meet one window, this one, with the
+    // form's controls at their places on the screen.
+    RenewAccessibleInterfaces(*this, form);
 }
 
 FittedWindow::~FittedWindow() {
