@@ -2,6 +2,7 @@
 
 #include "platform/ImageHolder.h"
 #include "platform/ScaledFormAccessibility.h"
+#include "platform/ShrunkWidgetProxy.h"
 #include "ui/Unit1.h"
 
 #include <QCloseEvent>
@@ -37,11 +38,12 @@ FittedWindow::FittedWindow(TForm1& form, double largestScale)
     setScene(scene);
     form.hide();
     form.resize(layout_);
-    proxy_ = scene->addWidget(&form);
     // The form is painted at its own size into a picture that is then shrunk
     // smoothly, so a one-pixel line (the white frame around the air-drag
     // block) becomes lighter instead of falling between two screen pixels.
-    proxy_->setCacheMode(QGraphicsItem::ItemCoordinateCache);
+    proxy_ = new ShrunkWidgetProxy;
+    proxy_->setWidget(&form);
+    scene->addItem(proxy_);
     // A form shown before keeps its place on the screen as its position.
     proxy_->setPos(0, 0);
     // Shown inside the scene only; from now on the form's own hiding means
