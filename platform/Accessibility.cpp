@@ -106,49 +106,20 @@ private:
 
 // A label named for what it shows ("Neigungswinkel in Grad") whose text
 // ("= 9,09°") stays readable.
-class NamedLabelAccessible : public PlacedWidgetAccessible, public QAccessibleTextInterface {
+class NamedLabelAccessible : public PlacedTextAccessible {
 public:
     explicit NamedLabelAccessible(QLabel* label)
-        : PlacedWidgetAccessible(label, QAccessible::StaticText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
-                                                  : PlacedWidgetAccessible::interface_cast(type);
-    }
+        : PlacedTextAccessible(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
             return Text();
         }
-        return PlacedWidgetAccessible::text(t);
+        return PlacedTextAccessible::text(t);
     }
 
-    // Read only, nothing selected, no caret.
-    void selection(int /*index*/, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
-    void removeSelection(int /*index*/) override {}
-    void setSelection(int /*index*/, int /*startOffset*/, int /*endOffset*/) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int /*position*/) override {}
-    QString text(int startOffset, int endOffset) const override {
-        return Text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(Text().size()); }
-    QRect characterRect(int /*offset*/) const override { return {}; }
-    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
-    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = offset;
-        *endOffset = offset;
-        return {};
-    }
-
-private:
-    QString Text() const { return static_cast<QLabel*>(widget())->text(); }
+protected:
+    QString Text() const override { return static_cast<QLabel*>(widget())->text(); }
 };
 
 class PaintBoxAccessible : public PlacedWidgetAccessible {

@@ -35,3 +35,23 @@ QRect ScreenRectOf(const QWidget& widget) {
     return QRect(topLeft, bottomRight - QPoint(1, 1))
         .translated(view->viewport()->mapToGlobal(QPoint(0, 0)));
 }
+
+void* PlacedTextAccessible::interface_cast(QAccessible::InterfaceType type) {
+    return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                              : PlacedWidgetAccessible::interface_cast(type);
+}
+
+void PlacedTextAccessible::selection(int /*index*/, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+QString PlacedTextAccessible::text(int startOffset, int endOffset) const {
+    return Text().mid(startOffset, endOffset - startOffset);
+}
+
+QString PlacedTextAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
+}

@@ -26,3 +26,32 @@ public:
 
     QRect rect() const override { return ScreenRectOf(*widget()); }
 };
+
+// A control whose text tools read through the text interface: read only,
+// nothing selected, no caret, unless a subclass says otherwise.
+class PlacedTextAccessible : public PlacedWidgetAccessible, public QAccessibleTextInterface {
+public:
+    using PlacedWidgetAccessible::PlacedWidgetAccessible;
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    void selection(int index, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override { return 0; }
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+    void removeSelection(int /*index*/) override {}
+    void setSelection(int /*index*/, int /*startOffset*/, int /*endOffset*/) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override { return int(Text().size()); }
+    QRect characterRect(int /*offset*/) const override { return {}; }
+    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    using PlacedWidgetAccessible::text;
+
+protected:
+    // The text the control shows.
+    virtual QString Text() const = 0;
+};

@@ -189,23 +189,19 @@ private:
     }
 };
 
-class LineEditAccessible : public PlacedWidgetAccessible, public QAccessibleTextInterface {
+class LineEditAccessible : public PlacedTextAccessible {
 public:
     explicit LineEditAccessible(QLineEdit* edit)
-        : PlacedWidgetAccessible(edit, QAccessible::EditableText) {}
+        : PlacedTextAccessible(edit, QAccessible::EditableText) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
-                                                  : PlacedWidgetAccessible::interface_cast(type);
-    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) {
-            return Edit()->text();
+            return Text();
         }
-        return PlacedWidgetAccessible::text(t);
+        return PlacedTextAccessible::text(t);
     }
     QAccessible::State state() const override {
-        QAccessible::State state = PlacedWidgetAccessible::state();
+        QAccessible::State state = PlacedTextAccessible::state();
         state.readOnly = Edit()->isReadOnly();
         state.editable = !Edit()->isReadOnly();
         state.selectableText = true;
@@ -213,8 +209,7 @@ public:
     }
 
     void selection(int index, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = 0;
+        PlacedTextAccessible::selection(index, startOffset, endOffset);
         if (index == 0 && Edit()->hasSelectedText()) {
             *startOffset = Edit()->selectionStart();
             *endOffset = Edit()->selectionEnd();
@@ -230,18 +225,9 @@ public:
     }
     int cursorPosition() const override { return Edit()->cursorPosition(); }
     void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
-    QString text(int startOffset, int endOffset) const override {
-        return Edit()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(Edit()->text().size()); }
-    QRect characterRect(int /*offset*/) const override { return {}; }
-    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
-    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = offset;
-        *endOffset = offset;
-        return {};
-    }
+
+protected:
+    QString Text() const override { return Edit()->text(); }
 
 private:
     QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
