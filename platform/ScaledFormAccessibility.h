@@ -16,7 +16,7 @@ class QWidget;
 // Called by the platform's accessibility factory.
 QAccessibleInterface* ScaledFormInterface(const QString& className, QObject* object);
 
-// Drops the interfaces made for `view` and the widgets of `form` before the
-// form was put into the view, so that tools ask again and meet the ones
-// above.
+// Drops the interfaces made for `view` and the widgets of `form`, so that
+// tools ask again and meet the ones that suit: after the form was put into
+// the view, and after it was taken out again.
 void RenewAccessibleInterfaces(QWidget& view, QWidget& form);

@@ -64,6 +64,8 @@ FittedWindow::FittedWindow(TForm1& form, double largestScale)
 FittedWindow::~FittedWindow() {
     form_.removeEventFilter(this);
     proxy_->setWidget(nullptr);
+    // A form shown again in its own window is a window to tools again.
+    RenewAccessibleInterfaces(*this, form_);
 }
 
 QSize FittedWindow::LayoutSize(const QWidget& form) {
