@@ -2,6 +2,8 @@
 
 #include "platform/ImageHolder.h"
 #include "platform/PaintBox.h"
+#include "platform/PlacedAccessible.h"
+#include "platform/ScaledFormAccessibility.h"
 #include "platform/UpDown.h"
 
 #include <QAbstractButton>
@@ -18,21 +20,21 @@ namespace {
 char decimalSeparator = '.';
 
 // A scroll bar that speaks in the units of the value it sets.
-class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class ScrollBarAccessible : public PlacedWidgetAccessible, public QAccessibleValueInterface {
 public:
     explicit ScrollBarAccessible(QScrollBar* bar)
-        : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+        : PlacedWidgetAccessible(bar, QAccessible::ScrollBar) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
-                                                   : QAccessibleWidget::interface_cast(type);
+                                                   : PlacedWidgetAccessible::interface_cast(type);
     }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
             return ShownText(Bar()->value());
         }
-        return QAccessibleWidget::text(t);
+        return PlacedWidgetAccessible::text(t);
     }
 
     QVariant currentValue() const override { return Shown(Bar()->value()); }
@@ -64,13 +66,14 @@ private:
     }
 };
 
-class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class UpDownAccessible : public PlacedWidgetAccessible, public QAccessibleValueInterface {
 public:
-    explicit UpDownAccessible(UpDown* upDown) : QAccessibleWidget(upDown, QAccessible::SpinBox) {}
+    explicit UpDownAccessible(UpDown* upDown)
+        : PlacedWidgetAccessible(upDown, QAccessible::SpinBox) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
-                                                   : QAccessibleWidget::interface_cast(type);
+                                                   : PlacedWidgetAccessible::interface_cast(type);
     }
 
     QVariant currentValue() const override { return Arrows()->position(); }
@@ -103,67 +106,39 @@ private:
 
 // A label named for what it shows ("Neigungswinkel in Grad") whose text
 // ("= 9,09°") stays readable.
-class NamedLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class NamedLabelAccessible : public PlacedTextAccessible {
 public:
     explicit NamedLabelAccessible(QLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
-                                                  : QAccessibleWidget::interface_cast(type);
-    }
+        : PlacedTextAccessible(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
             return Text();
         }
-        return QAccessibleWidget::text(t);
+        return PlacedTextAccessible::text(t);
     }
 
-    // Read only, nothing selected, no caret.
-    void selection(int /*index*/, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
-    void removeSelection(int /*index*/) override {}
-    void setSelection(int /*index*/, int /*startOffset*/, int /*endOffset*/) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int /*position*/) override {}
-    QString text(int startOffset, int endOffset) const override {
-        return Text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(Text().size()); }
-    QRect characterRect(int /*offset*/) const override { return {}; }
-    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
-    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = offset;
-        *endOffset = offset;
-        return {};
-    }
-
-private:
-    QString Text() const { return static_cast<QLabel*>(widget())->text(); }
+protected:
+    QString Text() const override { return static_cast<QLabel*>(widget())->text(); }
 };
 
-class PaintBoxAccessible : public QAccessibleWidget {
+class PaintBoxAccessible : public PlacedWidgetAccessible {
 public:
-    explicit PaintBoxAccessible(PaintBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+    explicit PaintBoxAccessible(PaintBox* box)
+        : PlacedWidgetAccessible(box, QAccessible::Graphic) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description) {
             return static_cast<PaintBox*>(widget())->Description();
         }
-        return QAccessibleWidget::text(t);
+        return PlacedWidgetAccessible::text(t);
     }
 };
 
 QAccessibleInterface* PlatformControls(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) {
-        return nullptr;
+        return ScaledFormInterface(className, object);
     }
     if (className == QLatin1String("ScrollBar")) {
         return new ScrollBarAccessible(static_cast<QScrollBar*>(widget));
@@ -177,10 +152,13 @@ QAccessibleInterface* PlatformControls(const QString& className, QObject* object
     // A picture holder without a name holds what is only copied from, or
     // the chart's background behind the named chart.
     if (className == QLatin1String("ImageHolder") && !widget->accessibleName().isEmpty()) {
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+        return new PlacedWidgetAccessible(widget, QAccessible::Graphic);
     }
     if (className == QLatin1String("QLabel") && !widget->accessibleName().isEmpty()) {
         return new NamedLabelAccessible(static_cast<QLabel*>(widget));
+    }
+    if (QAccessibleInterface* shown = ScaledFormInterface(className, object)) {
+        return shown;
     }
     if (className == QLatin1String("QWidget") && widget->isWindow()) {
         return new QAccessibleWidget(widget, QAccessible::Window);

@@ -1,6 +1,8 @@
 #include "ui/FittedWindow.h"
 
 #include "platform/ImageHolder.h"
+#include "platform/ScaledFormAccessibility.h"
+#include "platform/ShrunkWidgetProxy.h"
 #include "ui/Unit1.h"
 
 #include <QCloseEvent>
@@ -36,11 +38,12 @@ FittedWindow::FittedWindow(TForm1& form, double largestScale)
     setScene(scene);
     form.hide();
     form.resize(layout_);
-    proxy_ = scene->addWidget(&form);
     // The form is painted at its own size into a picture that is then shrunk
     // smoothly, so a one-pixel line (the white frame around the air-drag
     // block) becomes lighter instead of falling between two screen pixels.
-    proxy_->setCacheMode(QGraphicsItem::ItemCoordinateCache);
+    proxy_ = new ShrunkWidgetProxy;
+    proxy_->setWidget(&form);
+    scene->addItem(proxy_);
     // A form shown before keeps its place on the screen as its position.
     proxy_->setPos(0, 0);
     // Shown inside the scene only; from now on the form's own hiding means
@@ -53,11 +56,16 @@ FittedWindow::FittedWindow(TForm1& form, double largestScale)
     }
     form.installEventFilter(this);
     resize(layout_);
+    // Screen readers and magnifiers meet one window, this one, with the
+    // form's controls at their places on the screen.
+    RenewAccessibleInterfaces(*this, form);
 }
 
 FittedWindow::~FittedWindow() {
     form_.removeEventFilter(this);
     proxy_->setWidget(nullptr);
+    // A form shown again in its own window is a window to tools again.
+    RenewAccessibleInterfaces(*this, form_);
 }
 
 QSize FittedWindow::LayoutSize(const QWidget& form) {

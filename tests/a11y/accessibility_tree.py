@@ -12,7 +12,11 @@ as seldom (they change with every frame of the run) and at its end, that the
 "Messreihe" shows the run's row, and that Tab reaches the explanation behind
 "Info" and announces it.
 
-Usage: accessibility_tree.py DOWNHILL DOWNHILL_RUN ARTIFACT_DIR
+Run on a screen that holds the form's layout and on one that does not (the
+form then shows scaled down in a graphics view): either way the program is
+one window, and every object's extents are its rectangle on the screen.
+
+Usage: accessibility_tree.py DOWNHILL DOWNHILL_RUN ARTIFACT_DIR SCREEN_WIDTHxHEIGHT
 """
 
 import csv
@@ -31,7 +35,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-downhill, downhill_run, artifacts = sys.argv[1:4]
+downhill, downhill_run, artifacts, screen = sys.argv[1:5]
+screen_width, screen_height = (int(n) for n in screen.split("x"))
 os.makedirs(artifacts, exist_ok=True)
 failures = []
 
@@ -238,6 +243,62 @@ try:
             if key not in expected:
                 fail(f"{when}: unexpected {key[0]} '{key[1]}' (every control is named)")
 
+    # --- Where the objects are on the screen -----------------------------
+
+    def extents(accessible):
+        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
+    def client_area(title):
+        """The window's inside on the screen, as the X server has it."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                               env=env, capture_output=True, text=True).stdout.split()
+        if len(found) != 1:
+            raise SystemExit(f"{len(found)} visible windows named {title!r}")
+        info = subprocess.run(["xwininfo", "-id", found[0]], env=env, capture_output=True,
+                              text=True, check=True).stdout
+        field = {line.split(":")[0].strip(): line.split(":")[1].strip()
+                 for line in info.splitlines() if ":" in line}
+        return (int(field["Absolute upper-left X"]), int(field["Absolute upper-left Y"]),
+                int(field["Width"]), int(field["Height"]))
+
+    def inside(inner, outer):
+        return (inner[0] >= outer[0] and inner[1] >= outer[1] and
+                inner[0] + inner[2] <= outer[0] + outer[2] and
+                inner[1] + inner[3] <= outer[1] + outer[3])
+
+    def check_extents():
+        windows = [application.getChildAtIndex(i) for i in range(application.childCount)]
+        named = [w for w in windows if w is not None and w.name == "downhill"]
+        if len(named) != 1:
+            fail(f"{len(named)} top-level objects are named downhill, not one")
+            return
+        window = named[0]
+        area = client_area("^Form1$")
+        if extents(window) != area:
+            fail(f"the window reports {extents(window)}, the screen shows it at {area}")
+        # The form's layout is 1018 x 785 pixels, drawn from the window's
+        # corner at the largest scale up to 1 that fits.
+        scale = min(1.0, area[2] / 1018, area[3] / 785)
+
+        def on_screen(x, y, width, height):
+            left, top = round(x * scale), round(y * scale)
+            return (area[0] + left, area[1] + top,
+                    round((x + width) * scale) - left, round((y + height) * scale) - top)
+
+        expected, got = on_screen(24, 320, 675, 425), extents(node("image", chart_name))
+        if any(abs(a - b) > 1 for a, b in zip(got, expected)):
+            fail(f"the chart reports {got}, on the screen it is {expected}")
+        for candidate in walk(window, [])[1:]:
+            if candidate.getState().contains(pyatspi.STATE_SHOWING):
+                box = extents(candidate)
+                if box[2] > 0 and box[3] > 0 and not inside(box, area):
+                    fail(f"{candidate.getRoleName()} '{candidate.name}' reports {box}, "
+                         f"outside the window at {area}")
+        print(f"extents checked at scale {scale:.3f}")
+
+    check_extents()
+
     before = table()
     compare("before-run", before, at_start)
     if not before.get(("image", "Erklärung der Kräfte"), ("", ""))[1].startswith(explanation_start):
@@ -358,7 +419,14 @@ try:
                 return candidate
         return None
 
-    series = wait_for("the Messreihe opens with Ctrl+M", 20, series_table).queryTable()
+    series_node = wait_for("the Messreihe opens with Ctrl+M", 20, series_table)
+    series = series_node.queryTable()
+    series_window = series_node
+    while series_window.parent is not None and series_window.parent.getRoleName() != "application":
+        series_window = series_window.parent
+    if not inside(extents(series_window), (0, 0, screen_width, screen_height)):
+        fail(f"the Messreihe's window {extents(series_window)} does not fit the "
+             f"{screen} screen")
     steps = json.loads(subprocess.run([downhill_run, "--json"], capture_output=True,
                                       text=True, check=True).stdout)["steps"]
     expected_cells = ["16", "1500", d("0,5"), d("3,0"), "aus", "aus", "1", d("35,9"),

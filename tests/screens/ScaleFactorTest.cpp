@@ -1,7 +1,8 @@
 // The window at the scale factor this test runs under (QT_SCALE_FACTOR, set by
-// ctest: 1, 1.25, 1.5, 2), and, at factor 1, scaled down by the program's
-// fitted window (0.75, 0.9): every control on the screen as it paints itself,
-// the scene and the chart where they belong, nothing left behind the car.
+// ctest: 1, 1.25, 1.5, 2), and scaled down by the program's fitted window
+// (0.75, 0.9): every control on the screen as it paints itself (the fitted
+// window's at factor 1), the scene and the chart where they belong, nothing
+// left behind the car, at every factor.
 
 #include "tests/support/RunningWindow.h"
 #include "ui/FittedWindow.h"
@@ -9,6 +10,7 @@
 #include <QGraphicsView>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +32,12 @@ double MeanDifference(const QImage& a, const QImage& b) {
         }
     }
     return sum / (3.0 * a.width() * a.height());
+}
+
+// The largest difference of one colour channel between two pixels.
+int ChannelDifference(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
 }
 
 // Each control of the form, the paint boxes among them, on a screen picture
@@ -181,6 +189,44 @@ TEST_P(Fitted, ScreenShowsTheEndOfARun) {
     // The car at the bottom of the slope and the whole trace, as the form
     // paints them, on the screen.
     ExpectControlsOnScreen(*window, ScreenOf(fitted), scale);
+}
+
+// After a run the screen shows what the window paints afresh, at every scale
+// factor (1366 x 768 at 125 % shows the window scaled down): no piece of the
+// car's roof above the slope, no dots beside the trace, no dash near the
+// chart's origin left over from earlier frames.
+TEST_P(Fitted, LeavesNothingOfEarlierFramesAfterARun) {
+    const double scale = GetParam();
+    window->CheckBox1->click(); // air drag: the chart's trace bends
+    FittedWindow fitted(*window, scale);
+    fitted.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fitted));
+    QCoreApplication::processEvents();
+    window->Button1->click();
+    QCoreApplication::processEvents();
+    const QImage afterRun = ScreenOf(fitted);
+    // The whole form drawn again, then the whole window.
+    window->update();
+    QCoreApplication::processEvents();
+    fitted.viewport()->repaint();
+    QCoreApplication::processEvents();
+    const QImage afresh = ScreenOf(fitted);
+    ASSERT_EQ(afterRun.size(), afresh.size());
+    // Drawn in pieces, a shrunk picture may differ from the whole drawn at
+    // once in the last bit of a colour; a stale pixel differs by far more.
+    int stale = 0;
+    QRect where;
+    for (int y = 0; y < afresh.height(); ++y) {
+        for (int x = 0; x < afresh.width(); ++x) {
+            if (ChannelDifference(afterRun.pixel(x, y), afresh.pixel(x, y)) > 16) {
+                ++stale;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_EQ(stale, 0) << "stale screen pixels within " << where.x() << "," << where.y() << " "
+                        << where.width() << "x" << where.height() << " at factor "
+                        << fitted.devicePixelRatioF();
 }
 
 TEST_P(Fitted, ShrinksFurtherToFitItsWindow) {
