@@ -47,7 +47,9 @@
 // Without air drag the acceleration is constant, and on the binade path
 // (DescentPath.h chooses it) the quiet steps run as runs of binade steps
 // (BinadeSteps.h): each value kept offset so that one addition a step rounds it
-// as the store to a double did, with the same bits.
+// as the store to a double did, with the same bits. With air drag that path
+// takes drag steps (DragSteps.h), which round the speed and the acceleration
+// the same way and leave only the distance and the time to the store.
 //
 // Each call has its own rolling friction and previous anchor, so a descent
 // started from inside a host call (a nested run) leaves this one intact.
@@ -56,6 +58,7 @@
 #include "scene/SlopeGeometry.h"
 #include "simulation/BinadeSteps.h"
 #include "simulation/DescentPath.h"
+#include "simulation/DragSteps.h"
 #include "simulation/MotionStep.h"
 
 #include <algorithm>
@@ -248,6 +251,38 @@ inline QuietEnd QuietRunByBinades(Motion& m, const Stretch& f, const AnchorSpan&
     }
 }
 
+// The quiet steps of a stretch with air drag on the binade path: runs of drag
+// steps (DragSteps.h), each ended by the step that would leave their binades
+// or the anchor's span, which is then taken the plain way, with a burst of
+// plain steps where the drag steps hardly got going (a speed near zero, a
+// value at the edge of its binade). Ends as QuietRun<false, WithRollDecel>
+// does, in the same state.
+template <bool WithRollDecel>
+inline QuietEnd QuietRunWithDragByBinades(Motion& m, const Stretch& f, const AnchorSpan& span,
+                                          std::int64_t& left) {
+    constexpr std::int64_t plainBurst = 32;
+    constexpr std::int64_t goodRun = 64;
+    const double below = std::min(span.Below, f.TrackEnd);
+    const DragTerms terms{f.TimeStep, f.Downhill, f.DragFactor, f.Mass, f.RollDecel};
+    for (;;) {
+        // The countdown's last step is a plain one: it leaves time unadvanced.
+        DragCarried v{m.Accel, m.Speed, m.Distance, m.Elapsed};
+        const std::int64_t taken = DragSteps<WithRollDecel>(v, terms, span.From, below, left - 1);
+        m = {v.Accel, v.Speed, v.Distance, v.Elapsed};
+        left -= taken;
+        std::int64_t burst = std::min(left, taken >= goodRun ? 1 : plainBurst);
+        const std::int64_t planned = burst;
+        const QuietEnd end = QuietRun<false, WithRollDecel>(m, f, span, burst);
+        left -= planned - burst;
+        if (end == QuietEnd::Left || left == 0) {
+            return end;
+        }
+        // The burst ran out before the countdown did: its last step still
+        // takes its time advance.
+        m.Elapsed = static_cast<double>(static_cast<Extended>(m.Elapsed) + f.TimeStep);
+    }
+}
+
 } // namespace descent
 
 template <DescentHost Host> std::int64_t RunDescentLoop(TSimulationState& s, Host& host) {
@@ -302,9 +337,11 @@ template <DescentHost Host> std::int64_t RunDescentLoop(TSimulationState& s, Hos
                 end = byBinades ? QuietRunByBinades(m, f, span, left)
                                 : QuietRun<true, true>(m, f, span, left);
             } else if (f.NoRollDecel()) {
-                end = QuietRun<false, false>(m, f, span, left);
+                end = byBinades ? QuietRunWithDragByBinades<false>(m, f, span, left)
+                                : QuietRun<false, false>(m, f, span, left);
             } else {
-                end = QuietRun<false, true>(m, f, span, left);
+                end = byBinades ? QuietRunWithDragByBinades<true>(m, f, span, left)
+                                : QuietRun<false, true>(m, f, span, left);
             }
             steps += planned - left;
             quietLeft -= planned - left;
