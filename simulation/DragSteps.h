@@ -95,7 +95,7 @@ inline std::int64_t DragSteps(DragCarried& v, const DragTerms& f, double from, d
 
     Extended speed = v.Speed;
     Extended offsetSpeed = c.SpeedOffset + speed; // exact: both on the binade's double grid
-    Extended accel = v.Accel;
+    double accel = v.Accel; // only the last step's is wanted: kept off the x87 stack
     double distance = v.Distance;
     double elapsed = v.Elapsed;
     std::int64_t taken = 0;
@@ -123,13 +123,13 @@ inline std::int64_t DragSteps(DragCarried& v, const DragTerms& f, double from, d
         if (!holds) [[unlikely]] {
             break;
         }
-        accel = nextAccel;
+        accel = static_cast<double>(nextAccel); // exact: a double's value
         speed = nextSpeed;
         offsetSpeed = nextOffsetSpeed;
         distance = nextDistance;
         elapsed = static_cast<double>(static_cast<Extended>(elapsed) + c.TimeStep);
     }
-    v = {static_cast<double>(accel), static_cast<double>(speed), distance, elapsed};
+    v = {accel, static_cast<double>(speed), distance, elapsed};
     return taken;
 }
 
