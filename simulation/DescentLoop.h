@@ -222,25 +222,26 @@ inline QuietEnd QuietRun(Motion& m, const Stretch& f, const AnchorSpan& span, st
     return end;
 }
 
-// The quiet steps of a stretch without air drag on the binade path: runs of
-// binade steps (BinadeSteps.h) wherever one can be planned, and short bursts of
-// plain steps around the points where none can (a value at the edge of its
-// binade, the end of the anchor's span, the countdown's last step). Ends as
-// QuietRun<true, true> does, in the same state.
-inline QuietEnd QuietRunByBinades(Motion& m, const Stretch& f, const AnchorSpan& span,
-                                  std::int64_t& left) {
+// Quiet steps as runs of a faster kernel and short bursts of plain steps
+// where it stops. `runOf(m, below, most)` takes at most `most` steps from `m`,
+// each with its time advance, none of them leaving the anchor's span or
+// reaching `below`, and returns how many; a run of zero means it cannot go on
+// from here. Ends as QuietRun<ConstantAccel, WithRollDecel> does, in the same
+// state. `burstAfterRun` is the burst after a run of at least 64 steps, where
+// the kernel stopped at the one step it cannot take.
+template <bool ConstantAccel, bool WithRollDecel, class Kernel>
+inline QuietEnd QuietRunInRuns(Motion& m, const Stretch& f, const AnchorSpan& span,
+                               std::int64_t& left, std::int64_t burstAfterRun, Kernel runOf) {
     constexpr std::int64_t plainBurst = 32;
+    constexpr std::int64_t goodRun = 64;
     const double below = std::min(span.Below, f.TrackEnd);
     for (;;) {
         // The countdown's last step is a plain one: it leaves time unadvanced.
-        Carried v{m.Speed, m.Distance, m.Elapsed};
-        left -= BinadeSteps(v, m.Accel, f.TimeStep, span.From, below, left - 1);
-        m.Speed = v.Speed;
-        m.Distance = v.Distance;
-        m.Elapsed = v.Elapsed;
-        std::int64_t burst = std::min(left, plainBurst);
+        const std::int64_t taken = runOf(m, below, left - 1);
+        left -= taken;
+        std::int64_t burst = std::min(left, taken >= goodRun ? burstAfterRun : plainBurst);
         const std::int64_t planned = burst;
-        const QuietEnd end = QuietRun<true, true>(m, f, span, burst);
+        const QuietEnd end = QuietRun<ConstantAccel, WithRollDecel>(m, f, span, burst);
         left -= planned - burst;
         if (end == QuietEnd::Left || left == 0) {
             return end;
@@ -251,36 +252,39 @@ inline QuietEnd QuietRunByBinades(Motion& m, const Stretch& f, const AnchorSpan&
     }
 }
 
+// The quiet steps of a stretch without air drag on the binade path: runs of
+// binade steps (BinadeSteps.h) wherever one can be planned, and short bursts of
+// plain steps around the points where none can (a value at the edge of its
+// binade, the end of the anchor's span, the countdown's last step).
+inline QuietEnd QuietRunByBinades(Motion& m, const Stretch& f, const AnchorSpan& span,
+                                  std::int64_t& left) {
+    return QuietRunInRuns<true, true>(
+        m, f, span, left, 32, [&](Motion& at, double below, std::int64_t most) {
+            Carried v{at.Speed, at.Distance, at.Elapsed};
+            const std::int64_t taken = BinadeSteps(v, at.Accel, f.TimeStep, span.From, below, most);
+            at.Speed = v.Speed;
+            at.Distance = v.Distance;
+            at.Elapsed = v.Elapsed;
+            return taken;
+        });
+}
+
 // The quiet steps of a stretch with air drag on the binade path: runs of drag
 // steps (DragSteps.h), each ended by the step that would leave their binades
 // or the anchor's span, which is then taken the plain way, with a burst of
 // plain steps where the drag steps hardly got going (a speed near zero, a
-// value at the edge of its binade). Ends as QuietRun<false, WithRollDecel>
-// does, in the same state.
+// value at the edge of its binade).
 template <bool WithRollDecel>
 inline QuietEnd QuietRunWithDragByBinades(Motion& m, const Stretch& f, const AnchorSpan& span,
                                           std::int64_t& left) {
-    constexpr std::int64_t plainBurst = 32;
-    constexpr std::int64_t goodRun = 64;
-    const double below = std::min(span.Below, f.TrackEnd);
     const DragTerms terms{f.TimeStep, f.Downhill, f.DragFactor, f.Mass, f.RollDecel};
-    for (;;) {
-        // The countdown's last step is a plain one: it leaves time unadvanced.
-        DragCarried v{m.Accel, m.Speed, m.Distance, m.Elapsed};
-        const std::int64_t taken = DragSteps<WithRollDecel>(v, terms, span.From, below, left - 1);
-        m = {v.Accel, v.Speed, v.Distance, v.Elapsed};
-        left -= taken;
-        std::int64_t burst = std::min(left, taken >= goodRun ? 1 : plainBurst);
-        const std::int64_t planned = burst;
-        const QuietEnd end = QuietRun<false, WithRollDecel>(m, f, span, burst);
-        left -= planned - burst;
-        if (end == QuietEnd::Left || left == 0) {
-            return end;
-        }
-        // The burst ran out before the countdown did: its last step still
-        // takes its time advance.
-        m.Elapsed = static_cast<double>(static_cast<Extended>(m.Elapsed) + f.TimeStep);
-    }
+    return QuietRunInRuns<false, WithRollDecel>(
+        m, f, span, left, 1, [&](Motion& at, double below, std::int64_t most) {
+            DragCarried v{at.Accel, at.Speed, at.Distance, at.Elapsed};
+            const std::int64_t taken = DragSteps<WithRollDecel>(v, terms, span.From, below, most);
+            at = {v.Accel, v.Speed, v.Distance, v.Elapsed};
+            return taken;
+        });
 }
 
 } // namespace descent
