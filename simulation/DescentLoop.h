@@ -47,7 +47,9 @@
 // Without air drag the acceleration is constant, and on the binade path
 // (DescentPath.h chooses it) the quiet steps run as runs of binade steps
 // (BinadeSteps.h): each value kept offset so that one addition a step rounds it
-// as the store to a double did, with the same bits.
+// as the store to a double did, with the same bits. With air drag that path
+// takes drag steps (DragSteps.h), which round the speed and the acceleration
+// the same way and leave only the distance and the time to the store.
 //
 // Each call has its own rolling friction and previous anchor, so a descent
 // started from inside a host call (a nested run) leaves this one intact.
@@ -56,6 +58,7 @@
 #include "scene/SlopeGeometry.h"
 #include "simulation/BinadeSteps.h"
 #include "simulation/DescentPath.h"
+#include "simulation/DragSteps.h"
 #include "simulation/MotionStep.h"
 
 #include <algorithm>
@@ -219,25 +222,26 @@ inline QuietEnd QuietRun(Motion& m, const Stretch& f, const AnchorSpan& span, st
     return end;
 }
 
-// The quiet steps of a stretch without air drag on the binade path: runs of
-// binade steps (BinadeSteps.h) wherever one can be planned, and short bursts of
-// plain steps around the points where none can (a value at the edge of its
-// binade, the end of the anchor's span, the countdown's last step). Ends as
-// QuietRun<true, true> does, in the same state.
-inline QuietEnd QuietRunByBinades(Motion& m, const Stretch& f, const AnchorSpan& span,
-                                  std::int64_t& left) {
+// Quiet steps as runs of a faster kernel and short bursts of plain steps
+// where it stops. `runOf(m, below, most)` takes at most `most` steps from `m`,
+// each with its time advance, none of them leaving the anchor's span or
+// reaching `below`, and returns how many; a run of zero means it cannot go on
+// from here. Ends as QuietRun<ConstantAccel, WithRollDecel> does, in the same
+// state. `burstAfterRun` is the burst after a run of at least 64 steps, where
+// the kernel stopped at the one step it cannot take.
+template <bool ConstantAccel, bool WithRollDecel, class Kernel>
+inline QuietEnd QuietRunInRuns(Motion& m, const Stretch& f, const AnchorSpan& span,
+                               std::int64_t& left, std::int64_t burstAfterRun, Kernel runOf) {
     constexpr std::int64_t plainBurst = 32;
+    constexpr std::int64_t goodRun = 64;
     const double below = std::min(span.Below, f.TrackEnd);
     for (;;) {
         // The countdown's last step is a plain one: it leaves time unadvanced.
-        Carried v{m.Speed, m.Distance, m.Elapsed};
-        left -= BinadeSteps(v, m.Accel, f.TimeStep, span.From, below, left - 1);
-        m.Speed = v.Speed;
-        m.Distance = v.Distance;
-        m.Elapsed = v.Elapsed;
-        std::int64_t burst = std::min(left, plainBurst);
+        const std::int64_t taken = runOf(m, below, left - 1);
+        left -= taken;
+        std::int64_t burst = std::min(left, taken >= goodRun ? burstAfterRun : plainBurst);
         const std::int64_t planned = burst;
-        const QuietEnd end = QuietRun<true, true>(m, f, span, burst);
+        const QuietEnd end = QuietRun<ConstantAccel, WithRollDecel>(m, f, span, burst);
         left -= planned - burst;
         if (end == QuietEnd::Left || left == 0) {
             return end;
@@ -246,6 +250,41 @@ inline QuietEnd QuietRunByBinades(Motion& m, const Stretch& f, const AnchorSpan&
         // takes its time advance.
         m.Elapsed = static_cast<double>(static_cast<Extended>(m.Elapsed) + f.TimeStep);
     }
+}
+
+// The quiet steps of a stretch without air drag on the binade path: runs of
+// binade steps (BinadeSteps.h) wherever one can be planned, and short bursts of
+// plain steps around the points where none can (a value at the edge of its
+// binade, the end of the anchor's span, the countdown's last step).
+inline QuietEnd QuietRunByBinades(Motion& m, const Stretch& f, const AnchorSpan& span,
+                                  std::int64_t& left) {
+    return QuietRunInRuns<true, true>(
+        m, f, span, left, 32, [&](Motion& at, double below, std::int64_t most) {
+            Carried v{at.Speed, at.Distance, at.Elapsed};
+            const std::int64_t taken = BinadeSteps(v, at.Accel, f.TimeStep, span.From, below, most);
+            at.Speed = v.Speed;
+            at.Distance = v.Distance;
+            at.Elapsed = v.Elapsed;
+            return taken;
+        });
+}
+
+// The quiet steps of a stretch with air drag on the binade path: runs of drag
+// steps (DragSteps.h), each ended by the step that would leave their binades
+// or the anchor's span, which is then taken the plain way, with a burst of
+// plain steps where the drag steps hardly got going (a speed near zero, a
+// value at the edge of its binade).
+template <bool WithRollDecel>
+inline QuietEnd QuietRunWithDragByBinades(Motion& m, const Stretch& f, const AnchorSpan& span,
+                                          std::int64_t& left) {
+    const DragTerms terms{f.TimeStep, f.Downhill, f.DragFactor, f.Mass, f.RollDecel};
+    return QuietRunInRuns<false, WithRollDecel>(
+        m, f, span, left, 1, [&](Motion& at, double below, std::int64_t most) {
+            DragCarried v{at.Accel, at.Speed, at.Distance, at.Elapsed};
+            const std::int64_t taken = DragSteps<WithRollDecel>(v, terms, span.From, below, most);
+            at = {v.Accel, v.Speed, v.Distance, v.Elapsed};
+            return taken;
+        });
 }
 
 } // namespace descent
@@ -302,9 +341,11 @@ template <DescentHost Host> std::int64_t RunDescentLoop(TSimulationState& s, Hos
                 end = byBinades ? QuietRunByBinades(m, f, span, left)
                                 : QuietRun<true, true>(m, f, span, left);
             } else if (f.NoRollDecel()) {
-                end = QuietRun<false, false>(m, f, span, left);
+                end = byBinades ? QuietRunWithDragByBinades<false>(m, f, span, left)
+                                : QuietRun<false, false>(m, f, span, left);
             } else {
-                end = QuietRun<false, true>(m, f, span, left);
+                end = byBinades ? QuietRunWithDragByBinades<true>(m, f, span, left)
+                                : QuietRun<false, true>(m, f, span, left);
             }
             steps += planned - left;
             quietLeft -= planned - left;

@@ -483,6 +483,73 @@ std::vector<Mix> Mixes() {
         m.startElapsed = 1;
         m.elapsedLimit = 6;
     });
+    // With air drag: from the edges of binades, near and above the speed
+    // where drag matches the pull (the acceleration shrinking through its
+    // binades, or negative), the track's end inside a quiet stretch, rolling
+    // back, a restart and a nested run.
+    add(Named("AirDragStartJustBelowBinadeEdges"), [](Mix& m) {
+        m.airDrag = 1;
+        m.startSpeed = std::nextafter(32.0, 0.0);
+        m.startDistance = std::nextafter(512.0, 0.0);
+        m.startElapsed = std::nextafter(16.0, 0.0);
+        m.elapsedLimit = 16.5;
+    });
+    add(Named("AirDragStartOnBinadeEdges"), [](Mix& m) {
+        m.airDrag = 1;
+        m.rolling = 1;
+        m.startSpeed = 16;
+        m.startDistance = 256;
+        m.startElapsed = 8;
+        m.elapsedLimit = 8.5;
+    });
+    add(Named("AirDragNearTerminalSpeed"), [](Mix& m) {
+        m.airDrag = 1;
+        m.mass = Lightest;
+        m.cw = CwFromPosition(20);
+        m.area = AreaFromPosition(100);
+        m.startSpeed = 7.75;
+        m.elapsedLimit = 3;
+    });
+    add(Named("AirDragAboveTerminalSpeedRolling"), [](Mix& m) {
+        m.airDrag = 1;
+        m.rolling = 1;
+        m.mass = Lightest;
+        m.cw = CwFromPosition(20);
+        m.area = AreaFromPosition(100);
+        m.startSpeed = 20;
+        m.elapsedLimit = 2;
+    });
+    add(Named("AirDragTrackEndsInsideAQuietStretch"), [](Mix& m) {
+        m.airDrag = 1;
+        m.startSpeed = 30;
+        m.startDistance = 999.9;
+        m.startElapsed = 40;
+    });
+    add(Named("AirDragRollingBackThroughZero"), [](Mix& m) {
+        m.airDrag = 1;
+        m.rolling = 1;
+        m.startSpeed = -3;
+        m.startDistance = 2;
+        m.startElapsed = 1;
+        m.elapsedLimit = 6;
+    });
+    add(Named("AirDragRestartAtMove50"), [](Mix& m) {
+        m.gradient = 30;
+        m.airDrag = 1;
+        m.elapsedLimit = 10;
+        m.atCall = 50;
+        m.change = [](TSimulationState& s, RecordingHost& h) {
+            ResetMotion(s);
+            h.restart = true;
+        };
+    });
+    add(Named("AirDragNestedRunAtMove30"), [](Mix& m) {
+        m.gradient = 30;
+        m.airDrag = 1;
+        m.elapsedLimit = 10;
+        m.atCall = 30;
+        m.change = NestedRun;
+    });
     // Restart in place, a nested run, and the ways a call ends a run.
     add(Named("RestartAtMove50"), [](Mix& m) {
         m.gradient = 30;
@@ -533,9 +600,10 @@ double NearBinadeEdge(std::mt19937_64& random, int low, int high) {
 }
 
 // Thousands of short runs with random settings, each from rest or from a
-// random motion near the edges of binades, on every path.
-TEST(DescentLoopSweep, RandomSettingsMatchPlainLoopOnEveryPath) {
-    std::mt19937_64 random(20261215);
+// random motion near the edges of binades, on every path; with air drag in
+// one run of four, or in all of them.
+void SweepRandomSettings(std::uint64_t seed, bool alwaysAirDrag) {
+    std::mt19937_64 random(seed);
     const auto pick = [&random](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
@@ -545,7 +613,7 @@ TEST(DescentLoopSweep, RandomSettingsMatchPlainLoopOnEveryPath) {
         Mix mix = Named("sweep");
         mix.gradient = pick(1, 30);
         mix.trackKm = pick(1, 5);
-        mix.airDrag = pick(0, 3) == 0 ? 1 : 0; // mostly the descent without air drag
+        mix.airDrag = alwaysAirDrag || pick(0, 3) == 0 ? 1 : 0;
         mix.rolling = pick(0, 1);
         mix.mass = MassFromPosition(pick(50, 500));
         mix.cw = CwFromPosition(pick(1, 20));
@@ -570,10 +638,18 @@ TEST(DescentLoopSweep, RandomSettingsMatchPlainLoopOnEveryPath) {
             const PathForced forced(path);
             ExpectSameOutcome(RunMix(mix, ProductLoop), reference);
         }
-        if (HasFailure()) {
+        if (testing::Test::HasFailure()) {
             return; // one run's report is enough to find the fault
         }
     }
+}
+
+TEST(DescentLoopSweep, RandomSettingsMatchPlainLoopOnEveryPath) {
+    SweepRandomSettings(20261215, false);
+}
+
+TEST(DescentLoopSweep, RandomSettingsWithAirDragMatchPlainLoopOnEveryPath) {
+    SweepRandomSettings(20261216, true);
 }
 
 } // namespace
