@@ -10,6 +10,12 @@ export WINEPREFIX=${WINEPREFIX:-/tmp/downhill-wine-$(id -u)}
 export WINEDEBUG=${WINEDEBUG:--all}
 # Wine needs no display for console programs; with one it would open windows.
 unset DISPLAY WAYLAND_DISPLAY
+# Wine turns Windows' Unicode file names into Unix ones in the locale's
+# character set: in the C locale (a bare CI shell) a name such as "Übung.csv"
+# cannot be made at all, so Wine always gets a UTF-8 one.
+if [ "$(locale charmap 2>/dev/null)" != "UTF-8" ]; then
+  export LC_ALL=C.UTF-8
+fi
 # The 64-bit loader itself: the "wine" wrapper asks for a 32-bit Wine besides.
 wine=$(command -v wine64 || { [ -x /usr/lib/wine/wine64 ] && echo /usr/lib/wine/wine64; } || command -v wine || true)
 if [ -z "$wine" ]; then
