@@ -17,10 +17,12 @@ const char* const kEmbeddedFontFiles[] = {
 } // namespace
 
 QString EmbeddedSansFamily() {
-    // The face's own family name is "DejaVu Sans" with a condensed width; the
-    // font database also lists it under this name, which no other width of
-    // the family answers to.
-    return QStringLiteral("DejaVu Sans Condensed");
+    // The face's own family name is "DejaVu Sans" with a condensed width.
+    // Where the font database also lists it by its full name (fontconfig
+    // does), that name is taken: no other width of the family answers to it.
+    // Other databases (Windows') know only the family name.
+    const QString fullName = QStringLiteral("DejaVu Sans Condensed");
+    return QFontDatabase::families().contains(fullName) ? fullName : QStringLiteral("DejaVu Sans");
 }
 
 void InstallEmbeddedFonts() {

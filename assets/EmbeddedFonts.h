@@ -6,8 +6,8 @@
 // the executable, so labels have the same widths on every machine whatever
 // fonts are installed there.
 
-// Family name of the embedded face, for fonts built by hand (pixel size and
-// weight set by the caller).
+// Family name of the embedded face once installed, for fonts built by hand
+// (pixel size and weight set by the caller).
 QString EmbeddedSansFamily();
 
 // Registers the embedded regular and bold faces with the font database and

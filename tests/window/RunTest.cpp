@@ -163,13 +163,18 @@ TEST_F(Run, RollingFrictionSwitchedDuringARunCountsFromTheNextRun) {
 
 TEST_F(Run, SimulationSpeedCountsFromTheNextStep) {
     double timeStepAfterMove = 0;
-    int pumps = 0;
+    double movedAt = -1;
     EveryPump([&] {
         if (!After(1)) {
             return false;
         }
-        if (++pumps == 1) {
+        if (movedAt < 0) {
             window->ScrollBar5->setValue(1);
+            movedAt = SimulationState.Elapsed;
+            return false;
+        }
+        // A coarse clock (Windows') can pump twice without a step between.
+        if (SimulationState.Elapsed == movedAt) {
             return false;
         }
         timeStepAfterMove = SimulationState.TimeStep;

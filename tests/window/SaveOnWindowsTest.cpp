@@ -93,11 +93,14 @@ TEST_F(SaveOnWindows, WhatWindowsRefusesIsNamedAndTheOldFileKept) {
         SCOPED_TRACE(c.name);
         const QString message = SaveRows(c.name);
         EXPECT_TRUE(message.contains(c.cause)) << message.toStdString();
-        EXPECT_EQ(Slurp(Path(c.name)), "old\n");
     }
+    // The held file can be read only once it is let go.
     ::CloseHandle(held);
     ::SetFileAttributesW(reinterpret_cast<LPCWSTR>(Path("read-only.csv").utf16()),
                          FILE_ATTRIBUTE_NORMAL);
+    for (const char* name : {"open.csv", "read-only.csv"}) {
+        EXPECT_EQ(Slurp(Path(name)), "old\n") << name;
+    }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
               (QStringList{"open.csv", "read-only.csv"}));
 }
