@@ -6,9 +6,9 @@
 #include "platform/Application.h"
 #include "scene/SlopeGeometry.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/ProcessorTime.h"
 #include "tests/support/RunningWindow.h"
 
-#include <ctime>
 #include <stdexcept>
 
 namespace {
@@ -158,21 +158,20 @@ TEST_F(Interruption, StalledRunStaysResponsive) {
 TEST_F(Interruption, PausedRunWaitsWithoutSpinning) {
     window->ScrollBar1->setValue(1);
     window->CheckBox2->click();
-    std::clock_t cpuAtStart = 0;
-    std::clock_t cpuAtEnd = 0;
+    double cpuAtStart = 0;
+    double cpuAtEnd = 0;
     QTimer::singleShot(50, window.get(), [&] {
         window->Button4->click();
-        cpuAtStart = std::clock();
+        cpuAtStart = ProcessorSeconds();
         QTimer::singleShot(500, window.get(), [&] {
-            cpuAtEnd = std::clock();
+            cpuAtEnd = ProcessorSeconds();
             window->Button2->click();
         });
     });
     Start();
     ASSERT_GT(cpuAtEnd, 0);
     // Waiting half a second paused uses a small fraction of it in processor time.
-    const double cpuSeconds = static_cast<double>(cpuAtEnd - cpuAtStart) / CLOCKS_PER_SEC;
-    EXPECT_LT(cpuSeconds, 0.2);
+    EXPECT_LT(cpuAtEnd - cpuAtStart, 0.2);
 }
 
 TEST_F(Interruption, ExceptionInAHandlerEndsOnlyThatHandler) {
