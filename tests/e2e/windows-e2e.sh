@@ -100,7 +100,7 @@ expect_readout() {
 }
 
 # --- The window ---------------------------------------------------------------
-require_tools Xvfb openbox xdotool xclip xprop import convert wine
+require_tools Xvfb openbox xdotool xclip xprop xwininfo import convert wine
 for file in "$app" "$run_exe" "$installer"; do
   [ -f "$file" ] || fail "missing: $file"
 done
@@ -113,9 +113,11 @@ wine_env prefix wineboot --init >"$artifacts/wineboot.log" 2>&1 || fail "wineboo
 
 start_exe prefix "$app"
 window=$(wait_for_window '^Form1$' 120) || exit 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-origin_x=$X
-origin_y=$Y
+# The client area's place on the screen. Not xdotool's geometry: for a
+# window in a frame it counts the frame's offset twice.
+info=$(xwininfo -id "$window")
+origin_x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+origin_y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
 take_screenshot
 cp "$shot" "$artifacts/start.png"
 
