@@ -8,6 +8,7 @@
 // runs it on the X11 platform under a private Xvfb.
 
 #include "BenchTiming.h"
+#include "ProgramRun.h"
 #include "assets/EmbeddedFonts.h"
 #include "chart/ChartDrawing.h"
 #include "platform/Application.h"
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <utility>
@@ -82,6 +84,16 @@ int MinimalWindowOnly() {
     return QApplication::exec();
 }
 
+// Lets the window handle what is waiting, its painting included, as it does
+// while a user moves the mouse to the next control: what a run is measured
+// by is then the run's own work.
+void Settle() {
+    if (!QTest::qWaitForWindowExposed(window.get())) {
+        qFatal("the window was never shown");
+    }
+    QTest::qWait(200);
+}
+
 void OpenWindow() {
     SimulationState = TSimulationState{};
     window = std::make_unique<TForm1>();
@@ -116,27 +128,36 @@ void Redraw(benchmark::State& state) {
 
 // The whole default run in the window and the same descent through
 // downhill-run, the command-line companion (its process start is a few
-// milliseconds of it), taken in turns so that both see the same load.
+// milliseconds of it), taken in turns so that both see the same load: the
+// medians of their wall-clock times (`ratio`) and of their processor times
+// (`cpu_ratio`, which a busy machine disturbs less; the window's counts its
+// whole process, the toolkit's threads included).
 void DefaultRunWindowAgainstDownhillRun(benchmark::State& state) {
     OpenWindow();
-    const std::string command = std::string(DOWNHILL_RUN) + " >/dev/null";
-    double windowSeconds = 0;
-    double commandLineSeconds = 0;
+    Settle();
+    std::vector<double> windowWall;
+    std::vector<double> windowCpu;
+    std::vector<double> commandLineWall;
+    std::vector<double> commandLineCpu;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        window->Button1->click();
-        windowSeconds += clock.nsecsElapsed() / 1e9;
-        clock.restart();
-        if (std::system(command.c_str()) != 0) {
+        windowCpu.push_back(bench::CpuSecondsOf([] { window->Button1->click(); }));
+        windowWall.push_back(double(clock.nsecsElapsed()) / 1e9);
+        const std::optional<bench::ProgramTimes> commandLine = bench::RunProgram(DOWNHILL_RUN, {});
+        if (!commandLine) {
             state.SkipWithError("downhill-run failed");
+            break;
         }
-        commandLineSeconds += clock.nsecsElapsed() / 1e9;
+        commandLineWall.push_back(commandLine->wallSeconds);
+        commandLineCpu.push_back(commandLine->cpuSeconds);
     }
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["window_s"] = windowSeconds / runs;
-    state.counters["downhill_run_s"] = commandLineSeconds / runs;
-    state.counters["ratio"] = windowSeconds / commandLineSeconds;
+    state.counters["window_s"] = bench::Median(windowWall);
+    state.counters["downhill_run_s"] = bench::Median(commandLineWall);
+    state.counters["ratio"] = bench::Median(windowWall) / bench::Median(commandLineWall);
+    state.counters["window_cpu_s"] = bench::Median(windowCpu);
+    state.counters["downhill_run_cpu_s"] = bench::Median(commandLineCpu);
+    state.counters["cpu_ratio"] = bench::Median(windowCpu) / bench::Median(commandLineCpu);
     window.reset();
 }
 
@@ -179,6 +200,7 @@ void LongestTimeWithoutEvents(benchmark::State& state, int gradient, bool rollin
     window->CheckBox2->setChecked(rollingFriction);
     window->findChild<QRadioButton*>(QString("RadioButton%1").arg(trackButton))->click();
     window->ScrollBar5->setValue(simSpeed);
+    Settle();
     double longest = 0;
     for (auto _ : state) {
         QElapsedTimer sincePump;
@@ -206,7 +228,7 @@ void FiveKmAtSlowestSpeed(benchmark::State& state) {
 }
 
 BENCHMARK(Redraw)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DefaultRunWindowAgainstDownhillRun)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(DefaultRunWindowAgainstDownhillRun)->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(DefaultRunInRealTime)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(StalledRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FiveKmAtSlowestSpeed)->Unit(benchmark::kMillisecond)->Iterations(1);

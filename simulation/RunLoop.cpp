@@ -24,7 +24,7 @@ public:
 
     std::int32_t SimSpeedPosition() const { return run_.SimSpeedPosition(); }
     void CarMoved() { run_.Frame(); }
-    static std::int64_t QuietSteps() { return WindowRun::QuietSteps(); }
+    std::int64_t QuietSteps() const { return run_.QuietSteps(); }
     void CheckIn() { run_.CheckIn(); }
     static bool KeepGoing() { return true; }
     // A restart in place begins new rows too, as a new run would.

@@ -14,17 +14,35 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 // Keeps the window responsive while the car does not move a pixel for a long
-// time (at 1 % with rolling friction it never does): every few thousand quiet
-// steps the run looks at the clock and pumps once 15 ms have passed since the
+// time (at 1 % with rolling friction it never does): every so many quiet
+// steps the run looks at the clock and pumps once 10 ms have passed since the
 // last pump (under a pace, also whenever it is ahead of the clock). Such a
 // pump draws nothing (under a pace it shows the read-outs), so a run without
-// user actions computes exactly what it would without these pumps.
-constexpr std::int64_t StepsBetweenClockChecks = 4096;
-constexpr qint64 MaxMillisecondsWithoutPump = 15;
+// user actions computes exactly what it would without these pumps. Pumps then
+// come at most a look and a pump's own work more than 10 ms apart, which
+// leaves room below 20 ms also when the system holds the program up a few
+// milliseconds.
+constexpr qint64 MaxMillisecondsWithoutPump = 10;
+
+// How many quiet steps go by between two looks at the clock. A step costs
+// from 2 ns (the fastest path of an optimised build) to a hundred times that
+// (a build for finding faults), so the count follows the clock: doubled or
+// halved after each look until the looks come about every half millisecond.
+// Every call into the run from the loop begins a new stretch of the loop's
+// arithmetic, so too many looks cost time of their own.
+constexpr std::int64_t FirstQuietSteps = 4096;
+constexpr std::int64_t FewestQuietSteps = 256;
+constexpr std::int64_t MostQuietSteps = std::int64_t{1} << 26;
+constexpr qint64 NanosecondsBetweenLooks = 500'000;
+
+// How long frames go by without handling events (see WindowRun.h): far below
+// what a user notices, and a display shows one picture in sixteen of these.
+constexpr qint64 NanosecondsBetweenFramePumps = 1'000'000;
 
 // Under a pace, how far a run may fall behind the wall clock and still
 // catch up. Further behind, it was held up (a dialog or menu opened from a
@@ -52,7 +70,9 @@ WindowRun::WindowRun(TForm1& form)
         RefreshForceArrows();
     });
     ForceArrowsRunBegins();
+    quietSteps_ = FirstQuietSteps;
     sincePump_.start();
+    sinceCall_.start();
     clock_.start();
     sinceReadouts_.start();
     wake_.setSingleShot(true);
@@ -60,8 +80,10 @@ WindowRun::WindowRun(TForm1& form)
     AnchorClock();
 }
 
-// The run has ended, however it ended: its rows end with its final state.
+// The run has ended, however it ended: the scene shows its last frame, and
+// its rows end with its final state.
 WindowRun::~WindowRun() {
+    CatchUpScene();
     QObject::disconnect(simSpeedFollower_);
     LatestRun.EndRun(recording_, SimulationState);
     ForceArrowsRunEnds();
@@ -69,14 +91,19 @@ WindowRun::~WindowRun() {
 
 void WindowRun::Frame() {
     LatestRun.Record(recording_, SimulationState);
-    if (FrameBitmap) {
-        FrameBitmap->canvas().Pen.Color = clBlue;
-    }
-    DrawCar(SimulationState.CarX, SimulationState.CarY);
-    PresentFrame();
-    RestoreSlopeBackground();
-    PlotSpeedPoint();
+    const PixelPoint car{SimulationState.CarX, SimulationState.CarY};
     const bool paced = Paced();
+    if (!paced && !pumpNextFrame_ && sincePump_.nsecsElapsed() < NanosecondsBetweenFramePumps) {
+        sceneBehind_ = car;
+        PlotSpeedPoint();
+        HoldReadouts();
+        sinceCall_.restart();
+        return;
+    }
+    pumpNextFrame_ = false;
+    sceneBehind_.reset();
+    ComposeScene(car);
+    PlotSpeedPoint();
     Pump(paced);
     HoldReadouts();
     if (paced) {
@@ -85,13 +112,32 @@ void WindowRun::Frame() {
         sinceReadouts_.restart();
     }
     sincePump_.restart();
+    sinceCall_.restart();
 }
 
-std::int64_t WindowRun::QuietSteps() {
-    return StepsBetweenClockChecks;
+void WindowRun::ComposeScene(PixelPoint car) {
+    if (FrameBitmap) {
+        FrameBitmap->canvas().Pen.Color = clBlue;
+    }
+    DrawCar(car.X, car.Y);
+    PresentFrame();
+    RestoreSlopeBackground();
+}
+
+void WindowRun::CatchUpScene() {
+    if (sceneBehind_) {
+        ComposeScene(*std::exchange(sceneBehind_, std::nullopt));
+    }
 }
 
 void WindowRun::CheckIn() {
+    // The time since the last call is that of QuietSteps() quiet steps.
+    const qint64 stepping = sinceCall_.nsecsElapsed();
+    if (stepping < NanosecondsBetweenLooks / 2) {
+        quietSteps_ = std::min(quietSteps_ * 2, MostQuietSteps);
+    } else if (stepping > NanosecondsBetweenLooks * 2) {
+        quietSteps_ = std::max(quietSteps_ / 2, FewestQuietSteps);
+    }
     const bool paced = Paced();
     if ((paced && Ahead() > 0) || sincePump_.elapsed() >= MaxMillisecondsWithoutPump) {
         Pump(paced);
@@ -99,10 +145,12 @@ void WindowRun::CheckIn() {
     }
     if (paced && sinceReadouts_.elapsed() >= MillisecondsBetweenPacedReadouts) {
         // Only the read-outs change: the scene and the chart have no new pixel.
+        CatchUpScene();
         HoldReadouts();
         pacer_.Present();
         sinceReadouts_.restart();
     }
+    sinceCall_.restart();
 }
 
 bool WindowRun::TakeRestart() {
@@ -112,11 +160,14 @@ bool WindowRun::TakeRestart() {
     recording_ = LatestRun.BeginRun();
     ForceArrowsRunRestarts();
     AnchorClock();
+    pumpNextFrame_ = true;
     return true;
 }
 
 void WindowRun::Pump(bool paced) {
     const std::uint64_t runsBegunBefore = runs_.Begun();
+    // The handlers and the screen see the scene of the latest frame.
+    CatchUpScene();
     pacer_.PresentIfDue();
     Application::ProcessMessages();
     for (;;) {

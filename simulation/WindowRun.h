@@ -5,7 +5,19 @@
 // pump, read-outs), a pump now and then in the steps between, pauses, and the
 // real-time pace. The program's run, the tests and the benchmarks all draw
 // their frames through here.
+//
+// A run as fast as the processor allows moves the car by a pixel every tenth
+// of a millisecond or so, far more often than anyone can see or click. So a
+// frame handles events only once a millisecond has passed since the last
+// handling, and the scene, which nothing but the screen and the handlers
+// look at, is composed only for such a frame: each frame shows the car on
+// the slope afresh, so the frames in between would all be overwritten unseen.
+// Every frame still records its row, extends the trace and takes its
+// read-outs. Before any handling of events, and when the run ends, a frame
+// whose scene was passed over is composed, so the screen and every handler
+// see the scene exactly as if each frame had drawn it.
 
+#include "simulation/PixelPoint.h"
 #include "simulation/RunRecording.h"
 #include "ui/WindowRuns.h"
 
@@ -13,6 +25,7 @@
 #include <QMetaObject>
 #include <QTimer>
 #include <cstdint>
+#include <optional>
 
 class TForm1;
 class PresentationPacer;
@@ -30,12 +43,13 @@ public:
     std::int32_t SimSpeedPosition() const { return simSpeed_; }
 
     // The car moved by a pixel (or it is the run's first step): the row is
-    // recorded, the car drawn and shown, the slope restored, the trace
-    // extended, events handled (waiting while paused, and for the wall clock
-    // under a pace), the read-outs written.
+    // recorded, the trace extended and the read-outs taken; when events are
+    // due (see above), the car is drawn and shown, the slope restored, and
+    // events handled (waiting while paused, and for the wall clock under a
+    // pace).
     void Frame();
     // How many steps in which the car does not move may pass before CheckIn.
-    static std::int64_t QuietSteps();
+    std::int64_t QuietSteps() const { return quietSteps_; }
     // After QuietSteps steps without a move: handles events once the window
     // has gone a while without. Under a pace it also waits for the wall
     // clock, so a car that moves no pixel keeps the pace too, and brings the
@@ -46,6 +60,11 @@ public:
     bool TakeRestart();
 
 private:
+    // The car drawn at `car` into the frame, the frame shown in the scene,
+    // the slope restored.
+    static void ComposeScene(PixelPoint car);
+    // Composes the scene of a frame that passed it over, if any.
+    void CatchUpScene();
     // Handles waiting events, then waits while the run is paused (and, with
     // `paced`, until the wall clock has caught up with Elapsed).
     void Pump(bool paced);
@@ -68,6 +87,14 @@ private:
     std::int32_t simSpeed_;
     QMetaObject::Connection simSpeedFollower_;
     QElapsedTimer sincePump_;
+    // Since the loop last called in (see QuietSteps).
+    QElapsedTimer sinceCall_;
+    std::int64_t quietSteps_ = 0;
+    // The run's first frame handles events whenever it comes, as does the
+    // first after a restart in place.
+    bool pumpNextFrame_ = true;
+    // Where the last frame put the car, if its scene is not composed yet.
+    std::optional<PixelPoint> sceneBehind_;
     // The row of this run's frames, taken first, before a run nested in the
     // pump can move the state.
     RunRecording::RunId recording_;

@@ -1,12 +1,78 @@
-// What reaches the screen during a run: the pictures are drawn at every pixel
-// the car moves, but shown at a display's pace; whenever the run rests (a
-// pause) or ends, the screen shows exactly what the window holds.
+// What reaches the screen during a run: the pictures are drawn as the car
+// moves, but shown at a display's pace; whenever the run rests (a pause) or
+// ends, the screen shows exactly what the window holds.
 
+#include "scene/SceneDrawing.h"
 #include "tests/support/RunningWindow.h"
 
 namespace {
 
-using Presentation = RunningWindow;
+class Presentation : public RunningWindow {
+protected:
+    // The scene as a frame at the latest anchor leaves it: the slope with the
+    // car there and nothing else. Drawn on the frame as a run draws it, and
+    // taken off again.
+    static QImage LatestFrame() {
+        FrameBitmap->canvas().Pen.Color = clBlue;
+        DrawCar(SimulationState.CarX, SimulationState.CarY);
+        QImage scene = FrameBitmap->image().convertToFormat(QImage::Format_RGB32);
+        RestoreSlopeBackground();
+        return scene;
+    }
+    QImage SceneShown() const { return ScenePixels().copy(FrameBitmap->image().rect()); }
+};
+
+// The scene of a frame between two handlings of events is never seen, so it
+// may be left out; but whenever a handler runs, and once the run has ended,
+// the scene shows the car where the latest frame put it.
+TEST_F(Presentation, SceneShowsTheLatestFrameWheneverEventsAreHandledAndAtTheEnd) {
+    int looks = 0;
+    int stale = 0;
+    EveryPump([&] {
+        if (window->Runs().InProgress() == 0) {
+            return true;
+        }
+        // Once the first frames have taken the car at the top out of the frame.
+        if (After(0.5)) {
+            ++looks;
+            stale += SceneShown() != LatestFrame() ? 1 : 0;
+        }
+        return false;
+    });
+    Start();
+    EXPECT_GT(looks, 10);
+    EXPECT_EQ(stale, 0);
+    EXPECT_EQ(SceneShown(), LatestFrame());
+}
+
+// A car creeping off at 1 % and the slowest simulation speed moves a pixel
+// only every few dozen milliseconds, so events are handled mostly between
+// frames, some just after a frame that came too soon to be drawn itself. And
+// "Löschen" leaves its scene, with the car at the top, to the run's end.
+TEST_F(Presentation, SceneShowsTheLatestFrameBetweenFramesAndWhatTheResetDrewAtTheEnd) {
+    window->ScrollBar1->setValue(1);
+    window->ScrollBar5->setValue(1);
+    int looks = 0;
+    int stale = 0;
+    QImage reset;
+    EveryPump([&] {
+        if (!After(7)) { // past the second frame
+            return false;
+        }
+        ++looks;
+        stale += SceneShown() != LatestFrame() ? 1 : 0;
+        if (looks < 150) {
+            return false;
+        }
+        window->Button6->click();
+        reset = SceneShown();
+        return true;
+    });
+    Start();
+    EXPECT_EQ(stale, 0);
+    ASSERT_FALSE(reset.isNull());
+    EXPECT_EQ(SceneShown(), reset);
+}
 
 TEST_F(Presentation, ScreenIsCurrentWhilePausedAndAfterTheRun) {
     QImage screenWhilePaused;
