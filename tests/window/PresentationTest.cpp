@@ -5,6 +5,8 @@
 #include "scene/SceneDrawing.h"
 #include "tests/support/RunningWindow.h"
 
+#include <string>
+
 namespace {
 
 class Presentation : public RunningWindow {
@@ -20,28 +22,41 @@ protected:
         return scene;
     }
     QImage SceneShown() const { return ScenePixels().copy(FrameBitmap->image().rect()); }
+
+    // A look at the scene while events are handled; the first that finds
+    // another picture than the latest frame's is told by its time and anchor.
+    void LookAtTheScene() {
+        ++looks;
+        if (firstStale.empty() && SceneShown() != LatestFrame()) {
+            const TSimulationState& s = SimulationState;
+            firstStale = QString("at %1 s, car at (%2, %3)")
+                             .arg(s.Elapsed, 0, 'g', 17)
+                             .arg(s.CarX)
+                             .arg(s.CarY)
+                             .toStdString();
+        }
+    }
+    int looks = 0;
+    std::string firstStale;
 };
 
 // The scene of a frame between two handlings of events is never seen, so it
 // may be left out; but whenever a handler runs, and once the run has ended,
 // the scene shows the car where the latest frame put it.
 TEST_F(Presentation, SceneShowsTheLatestFrameWheneverEventsAreHandledAndAtTheEnd) {
-    int looks = 0;
-    int stale = 0;
     EveryPump([&] {
         if (window->Runs().InProgress() == 0) {
             return true;
         }
         // Once the first frames have taken the car at the top out of the frame.
         if (After(0.5)) {
-            ++looks;
-            stale += SceneShown() != LatestFrame() ? 1 : 0;
+            LookAtTheScene();
         }
         return false;
     });
     Start();
     EXPECT_GT(looks, 10);
-    EXPECT_EQ(stale, 0);
+    EXPECT_EQ(firstStale, "");
     EXPECT_EQ(SceneShown(), LatestFrame());
 }
 
@@ -52,15 +67,12 @@ TEST_F(Presentation, SceneShowsTheLatestFrameWheneverEventsAreHandledAndAtTheEnd
 TEST_F(Presentation, SceneShowsTheLatestFrameBetweenFramesAndWhatTheResetDrewAtTheEnd) {
     window->ScrollBar1->setValue(1);
     window->ScrollBar5->setValue(1);
-    int looks = 0;
-    int stale = 0;
     QImage reset;
     EveryPump([&] {
         if (!After(7)) { // past the second frame
             return false;
         }
-        ++looks;
-        stale += SceneShown() != LatestFrame() ? 1 : 0;
+        LookAtTheScene();
         if (looks < 150) {
             return false;
         }
@@ -69,7 +81,7 @@ TEST_F(Presentation, SceneShowsTheLatestFrameBetweenFramesAndWhatTheResetDrewAtT
         return true;
     });
     Start();
-    EXPECT_EQ(stale, 0);
+    EXPECT_EQ(firstStale, "");
     ASSERT_FALSE(reset.isNull());
     EXPECT_EQ(SceneShown(), reset);
 }
