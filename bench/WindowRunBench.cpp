@@ -192,7 +192,9 @@ void DefaultRunInRealTime(benchmark::State& state) {
 }
 
 // Starts a run, lets it go for a while, stops it with "Löschen", and reports
-// the longest time between two handlings of events.
+// the longest time between two handlings of events (`longest_ms`), and the
+// most processor time the program spent between two (`longest_cpu_ms`): on a
+// busy machine the first also holds the time the system gave to others.
 void LongestTimeWithoutEvents(benchmark::State& state, int gradient, bool rollingFriction,
                               int trackButton, int simSpeed) {
     OpenWindow();
@@ -202,12 +204,17 @@ void LongestTimeWithoutEvents(benchmark::State& state, int gradient, bool rollin
     window->ScrollBar5->setValue(simSpeed);
     Settle();
     double longest = 0;
+    double longestCpu = 0;
     for (auto _ : state) {
         QElapsedTimer sincePump;
+        double cpuAtPump = bench::ProcessCpuSeconds();
         QTimer everyPump;
         everyPump.setInterval(0);
         QObject::connect(&everyPump, &QTimer::timeout, [&] {
             longest = std::max(longest, sincePump.nsecsElapsed() / 1e6);
+            const double cpu = bench::ProcessCpuSeconds();
+            longestCpu = std::max(longestCpu, (cpu - cpuAtPump) * 1e3);
+            cpuAtPump = cpu;
             sincePump.restart();
         });
         QTimer::singleShot(2000, window.get(), [] { Form1->Button6->click(); });
@@ -216,6 +223,7 @@ void LongestTimeWithoutEvents(benchmark::State& state, int gradient, bool rollin
         window->Button1->click();
     }
     state.counters["longest_ms"] = longest;
+    state.counters["longest_cpu_ms"] = longestCpu;
     window.reset();
 }
 
