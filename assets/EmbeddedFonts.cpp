@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 #include <QtGlobal>
 
 namespace {
@@ -13,6 +14,19 @@ const char* const kEmbeddedFontFiles[] = {
     ":/fonts/DejaVuSansCondensed.ttf",
     ":/fonts/DejaVuSansCondensed-Bold.ttf",
 };
+
+// The face's bytes where the program carries them. Kept uncompressed in the
+// executable (assets/CMakeLists.txt), they are taken in place: registered by
+// file name, the face would be read into memory whole, once by the font
+// database and again by the first text drawn in it.
+QByteArray FaceBytes(const QString& file) {
+    const QResource resource(file);
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        return resource.uncompressedData();
+    }
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                   static_cast<qsizetype>(resource.size()));
+}
 
 } // namespace
 
@@ -33,7 +47,7 @@ void InstallEmbeddedFonts() {
     installed = true;
 
     for (const char* file : kEmbeddedFontFiles) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) {
+        if (QFontDatabase::addApplicationFontFromData(FaceBytes(QString::fromLatin1(file))) < 0) {
             // The program still runs in a fallback face; only widths differ.
             qWarning("Embedded font %s could not be registered", file);
         }

@@ -14,6 +14,8 @@
 #include "platform/Application.h"
 #include "simulation/SimulationState.h"
 #include "simulation/WindowRun.h"
+#include "ui/FittedWindow.h"
+#include "ui/QtTranslations.h"
 #include "ui/Unit1.h"
 
 #include <QAction>
@@ -29,7 +31,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
 #include <utility>
 #include <vector>
 
@@ -47,9 +48,11 @@ void EndAfterThisFrame(QObject* context) {
         context, [] { std::_Exit(0); }, Qt::QueuedConnection);
 }
 
-// Opens the window as the program does and ends the process as soon as the
-// start scene (drawn as the window is first shown) has been painted to it.
+// Opens the window as the program's main() does (German Qt texts, shown
+// through ScreenFit) and ends the process as soon as the start scene (drawn
+// as the window is first shown) has been painted to it.
 int FirstFrameOnly() {
+    UseGermanQtTranslations();
     window = std::make_unique<TForm1>();
     struct ScenePainted : QObject {
         bool eventFilter(QObject* /*watched*/, QEvent* event) override {
@@ -60,15 +63,15 @@ int FirstFrameOnly() {
         }
     } scenePainted;
     window->PaintBox1->installEventFilter(&scenePainted);
-    window->showMaximized();
-    window->activateWindow();
+    const ScreenFit shown(*window, 1.0);
     return Application::exec();
 }
 
-// The reference for the start-up: a plain widget window, shown maximized as
-// the program shows its window (so both fill the same screen), ended after its
+// The reference for the start-up: a plain widget window of the program's
+// window's size, shown maximized as the program shows its window (so both
+// fill the same area, with a window manager or without one), ended after its
 // first frame.
-int MinimalWindowOnly() {
+int MinimalWindowOnly(QSize size) {
     QWidget plain;
     struct Painted : QObject {
         bool eventFilter(QObject* /*watched*/, QEvent* event) override {
@@ -79,6 +82,7 @@ int MinimalWindowOnly() {
         }
     } painted;
     plain.installEventFilter(&painted);
+    plain.resize(size);
     plain.showMaximized();
     plain.activateWindow();
     return QApplication::exec();
@@ -244,29 +248,23 @@ BENCHMARK(FiveKmAtSlowestSpeed)->Unit(benchmark::kMillisecond)->Iterations(1);
 // This program started again as the window alone (see FirstFrameOnly): from
 // the process start to the first frame that shows the start scene.
 void ProcessStartToFirstFrame(benchmark::State& state) {
-    const std::string command =
-        QCoreApplication::applicationFilePath().toStdString() + " " + FirstFrameFlag;
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
     for (auto _ : state) {
-        if (std::system(command.c_str()) != 0) {
+        const std::optional<bench::ProgramTimes> start = bench::RunProgram(self, {FirstFrameFlag});
+        if (!start) {
             state.SkipWithError("the window did not paint its first frame");
+            return;
         }
+        state.SetIterationTime(start->wallSeconds);
     }
 }
-BENCHMARK(ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
-// Processor seconds (user and system) of a child process run by `command`.
-double ChildCpuSeconds(const std::string& command) {
-    const auto spent = [] {
-        rusage usage{};
-        getrusage(RUSAGE_CHILDREN, &usage);
-        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-    };
-    const double before = spent();
-    if (std::system(command.c_str()) != 0) {
-        return -1;
-    }
-    return spent() - before;
+// The size the program's window has where nothing maximizes it (a bare X
+// server, the offscreen platform): the form's own.
+QSize ProgramWindowSize() {
+    const TForm1 form;
+    return form.size();
 }
 
 // The processor time of a start up to the first complete frame against a
@@ -274,16 +272,21 @@ double ChildCpuSeconds(const std::string& command) {
 // run: `first_frame_ratio` is the window's median over the minimal one's.
 void StartUpCpuAgainstMinimalWindow(benchmark::State& state) {
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    const QSize size = ProgramWindowSize();
+    const std::string sizeOption =
+        std::to_string(size.width()) + "x" + std::to_string(size.height());
     std::vector<double> program;
     std::vector<double> minimal;
     for (auto _ : state) {
         for (int round = 0; round < 10; ++round) {
-            program.push_back(ChildCpuSeconds(self + " " + FirstFrameFlag));
-            minimal.push_back(ChildCpuSeconds(self + " " + MinimalWindowFlag));
-            if (program.back() < 0 || minimal.back() < 0) {
+            const auto programStart = bench::RunProgram(self, {FirstFrameFlag});
+            const auto minimalStart = bench::RunProgram(self, {MinimalWindowFlag, sizeOption});
+            if (!programStart || !minimalStart) {
                 state.SkipWithError("a window did not paint its first frame");
                 return;
             }
+            program.push_back(programStart->cpuSeconds);
+            minimal.push_back(minimalStart->cpuSeconds);
         }
     }
     const double programCpu = bench::Median(program);
@@ -300,9 +303,10 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    if (argc == 2 && std::string(argv[1]) == MinimalWindowFlag) {
+    if (argc == 3 && std::string(argv[1]) == MinimalWindowFlag) {
         QApplication app(argc, argv);
-        return MinimalWindowOnly();
+        const QStringList size = QString(argv[2]).split('x');
+        return MinimalWindowOnly(QSize(size.value(0).toInt(), size.value(1).toInt()));
     }
     Application app(argc, argv);
     InstallEmbeddedFonts();

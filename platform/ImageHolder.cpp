@@ -1,6 +1,7 @@
 #include "platform/ImageHolder.h"
 
 #include "platform/FocusFrame.h"
+#include "platform/PictureFile.h"
 #include "platform/PicturePainting.h"
 
 #include <QImage>
@@ -33,7 +34,7 @@ void ImageHolder::setPictureFile(const QString& file) {
 Bitmap& ImageHolder::Loaded() const {
     if (pending_) {
         pending_ = false;
-        picture_.setImage(QImage(file_));
+        picture_.setImage(ReadPicture(file_));
     }
     return picture_;
 }

@@ -9,9 +9,11 @@
 // Holds a picture and shows it unscaled at its top-left corner. The picture
 // can be set from the form description and drawn on through Picture().
 //
-// A picture given as a file (`pictureFile`, a resource path) is read only when
-// it is first needed: shown, drawn on or asked for. A large picture hidden at
-// start (the explanation sheet) then costs the start nothing.
+// A picture given as a file (`pictureFile`, a resource path; see
+// platform/PictureFile.h) is read only when it is first needed: shown, drawn
+// on or asked for. A large picture hidden at start (the explanation sheet)
+// then costs the start nothing, and one carried as plain pixels is shown from
+// the executable's own bytes until it is drawn on.
 class ImageHolder : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPixmap picture READ pixmap WRITE setPicture)

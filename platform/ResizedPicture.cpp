@@ -1,10 +1,12 @@
 #include "platform/ResizedPicture.h"
 
+#include "platform/FreshPicture.h"
+
 #include <QPainter>
 
 QImage ResizedPicture(const QImage& picture, QSize size, QImage::Format format,
                       const QColor& fill) {
-    QImage resized(size, format);
+    QImage resized = FreshPicture(size, format);
     resized.fill(fill);
     if (!picture.isNull()) {
         QPainter painter(&resized);

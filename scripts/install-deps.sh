@@ -29,7 +29,7 @@ packages=(
   openbox x11-utils
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi
   dpkg-dev desktop-file-utils appstream man-db lintian
-  clang-format python3 strace
+  clang-format python3 python3-pil strace
   "${extra[@]}"
 )
 

@@ -50,7 +50,7 @@ const QRect kSpeedTitleBox = Span(5, 128, 18, 280);
 const QRect kTimeTitleBox = Span(374, 424, 417, 437);
 
 const QImage& Picture() {
-    static const QImage picture = LoadResourcePicture(":/assets/chart_background.png");
+    static const QImage picture = LoadResourcePicture(":/assets/chart_background.pixels");
     return picture;
 }
 

@@ -3,6 +3,8 @@
 // Readers of pixels for the tests: of the pictures in the resources, of test
 // images, and of what the window paints.
 
+#include "platform/PictureFile.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -73,8 +75,9 @@ inline QString FirstPixelNotOf(const QImage& image, const QRect& area, QColor co
 }
 
 // The picture from the program's resources; fails the test if it is missing.
+// Read as the window reads it (platform/PictureFile.h).
 inline QImage LoadResourcePicture(const QString& path) {
-    QImage image(path);
+    QImage image = ReadPicture(path);
     EXPECT_FALSE(image.isNull()) << "cannot load " << path.toStdString();
     return image.convertToFormat(QImage::Format_RGB32);
 }
