@@ -17,31 +17,39 @@
 // Here, with Q = q / g, a whole number:
 // - The exact product is hi + lo with hi = speed x timeStep rounded to double
 //   and lo = fma(speed, timeStep, -hi), both exact (the products stay far
-//   above the underflow range: VectorDistanceSteps checks). When hi is not a
-//   power of two, hi and the exact product share hi's binade h, whose 64-bit
-//   grid is g' = 2^(h-63). hi is a multiple of 2^11 g' with an even quotient,
-//   so p / g' = N = hi / g' + (lo / g' rounded to a whole number, ties to
-//   even); lo / g' is a power-of-two scaling of lo, exact, at most 2^10.
-// - g = 2^s g' with s = e - h (at least 2, at most 60: checked), so
-//   Q = N / 2^s rounded to a whole number, ties to even: a shift, with the
-//   bits shifted out compared to half of 2^s.
+//   above the underflow range: VectorDistanceSteps checks). When hi lies
+//   strictly inside its binade h, so does the exact product, whose 64-bit
+//   grid is then g' = 2^(h-63). hi is a multiple of 2^11 g' with an even
+//   quotient, so p / g' = N = hi / g' + (lo / g' rounded to a whole number,
+//   ties to even); lo / g' is a power-of-two scaling of lo, exact, at most
+//   2^10 in magnitude. hi / g' is hi's significand shifted up by 11 bits,
+//   2^63 + F with F its fraction bits shifted up, so N = 2^63 + N' with
+//   N' = F + (lo / g' rounded), which fits a signed 64-bit lane.
+// - g = 2^s g' with s = e - h (checked to lie in [2, 52]), so
+//   Q = N / 2^s rounded to a whole number, ties to even. As 2^63 is a multiple
+//   of 2^s with an even quotient, Q = 2^(63-s) + Q' with Q' = N' / 2^s
+//   rounded, ties to even: (N' + 2^(s-1) - 1 + (bit s of N')) >> s.
 // - distance + q = (D x 2^11 + Q) g. Write Q = a x 2^11 + r with 0 <= r < 2^11
 //   (a = Q >> 11, arithmetic, also for a negative Q). Rounded onto u the sum
-//   is D + a, plus one where r > 2^10; where r = 2^10 exactly it is a tie,
-//   and the tie goes to the even one of D + a and D + a + 1: the step depends
-//   on the running distance. Every other step adds a fixed a or a + 1.
+//   is D + a, plus one where r > 2^10, which is D + ((Q + 2^10 - 1) >> 11).
+//   Where r = 2^10 exactly it is a tie, and the tie goes to the even one of
+//   D + a and D + a + 1: the step depends on the running distance. As 2^(63-s)
+//   is a multiple of 2^11, r is Q' & (2^11 - 1).
 // So each lane works out its step's increment, the increments are summed in
 // the register, and a block of eight holding a tie is stepped one lane at a
-// time from the running sum. So is a block where hi is a power of two (the
-// exact product may then lie in the binade below, with a finer 64-bit grid):
-// those lanes take the x87 arithmetic itself.
-// Speeds are taken by magnitude (the speed keeps its sign in the run), which
-// rounds the same, and Q gets the speed's sign back before it is split.
+// time from the running sum. So is a block where a hi leaves the binade h
+// the block is worked out for (the products cross into the next binade, or
+// hi is a power of two and the exact product may lie in the binade below,
+// with a finer 64-bit grid): those lanes take the x87 arithmetic itself, and
+// the blocks after it take the binade of the block's last hi. Speeds are
+// taken by magnitude (the speed keeps its sign in the run), which rounds the
+// same; with a negative speed the step adds -Q.
 
 #include "simulation/BinadeSteps.h"
 #include "simulation/VectorSteps.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <immintrin.h>
@@ -79,15 +87,21 @@ struct Run {
     Extended grid; // g
 };
 
-// Steps the lanes of one block from `units` one at a time: `gridUnits` holds
-// each lane's Q; lanes in `byX87` take the x87 arithmetic instead.
-std::int64_t StepBlock(std::int64_t units, const Run& run, std::int64_t firstStep,
-                       const std::int64_t* gridUnits, unsigned byX87, unsigned live) {
-    for (int lane = 0; lane < Lanes && (live >> lane & 1u) != 0; ++lane) {
-        const double speed = run.speed + static_cast<double>(firstStep + lane) * run.speedStep;
-        const std::int64_t q = (byX87 >> lane & 1u) != 0
-                                   ? GridUnitsOf(speed, run.timeStep, run.db, run.grid)
-                                   : gridUnits[lane];
+// The speed before step k, exact.
+double SpeedAt(const Run& run, std::int64_t k) {
+    return run.speed + static_cast<double>(k) * run.speedStep;
+}
+
+// Steps `count` steps from step `first` on, from `units`, one at a time:
+// `gridUnits` holds each lane's Q, or lanes in `byX87` take the x87
+// arithmetic instead.
+std::int64_t StepLanes(std::int64_t units, const Run& run, std::int64_t first, int count,
+                       const std::int64_t* gridUnits, unsigned byX87) {
+    for (int lane = 0; lane < count; ++lane) {
+        const std::int64_t q =
+            (byX87 >> lane & 1u) != 0
+                ? GridUnitsOf(SpeedAt(run, first + lane), run.timeStep, run.db, run.grid)
+                : gridUnits[lane];
         units = AddRounded(units, q);
     }
     return units;
@@ -104,72 +118,106 @@ __attribute__((target("avx512f"))) std::int64_t LaneSum(__m512i v) {
     return sum;
 }
 
-__attribute__((target("avx512f,avx512dq,fma"))) std::int64_t SumSteps(std::int64_t units,
-                                                                      const Run& run) {
+// What the lanes of a block share: the binade h of its products.
+struct ProductBinade {
+    int h;
+    std::int64_t high;         // 2^(63-s), the part of Q from hi's leading bit
+    std::int64_t sBits;        // s
+    double toGrid;             // 1 / g' = 2^(63-h)
+    std::uint64_t insideFrom;  // the bits of the least double above 2^h
+    std::uint64_t insideCount; // how many doubles lie strictly inside binade h
+
+    ProductBinade(int productBinade, int distanceBinade)
+        : h(productBinade), high(std::int64_t{1} << (63 - (distanceBinade - productBinade))),
+          sBits(distanceBinade - productBinade), toGrid(std::ldexp(1.0, 63 - productBinade)),
+          insideFrom(std::bit_cast<std::uint64_t>(std::ldexp(1.0, productBinade)) + 1),
+          insideCount((std::uint64_t{1} << 52) - 1) {}
+};
+
+// Steps 1..8 x blocks of the run, from `units`; `Backward` for a negative speed.
+template <bool Backward>
+__attribute__((target("avx512f,avx512dq,fma"))) std::int64_t
+SumBlocks(std::int64_t units, const Run& run, std::int64_t blocks) {
     const __m512i one = _mm512_set1_epi64(1);
     const __m512i zero = _mm512_setzero_si512();
     const __m512i fraction = _mm512_set1_epi64((std::int64_t{1} << 52) - 1);
-    const __m512i implicitBit = _mm512_set1_epi64(std::int64_t{1} << 52);
-    // Biased exponents: 2^(63-h) as a double has 2109 - (h + 1023) in its field.
-    const __m512i scaleField = _mm512_set1_epi64(63 + 1023 + 1023);
-    const __m512i distanceField = _mm512_set1_epi64(run.binade + 1023);
     const __m512i restMask = _mm512_set1_epi64((std::int64_t{1} << GridBits) - 1);
     const __m512i halfUnit = _mm512_set1_epi64(HalfUnit);
     const __m512d speed0 = _mm512_set1_pd(std::fabs(run.speed));
-    const __m512d step = _mm512_set1_pd(run.speed < 0 ? -run.speedStep : run.speedStep);
+    const __m512d step = _mm512_set1_pd(Backward ? -run.speedStep : run.speedStep);
     const __m512d timeStep = _mm512_set1_pd(run.timeStep);
-    const __mmask8 negative = run.speed < 0 ? 0xFF : 0;
     const __m512d eight = _mm512_set1_pd(Lanes);
     __m512d k = _mm512_setr_pd(1, 2, 3, 4, 5, 6, 7, 8);
     __m512i sum = zero;
     alignas(64) std::int64_t gridUnits[Lanes];
 
-    for (std::int64_t first = 1; first <= run.n; first += Lanes) {
-        const std::int64_t remaining = run.n - first + 1;
-        const __mmask8 live =
-            remaining >= Lanes ? 0xFF : static_cast<__mmask8>((1u << remaining) - 1);
+    ProductBinade pb(std::ilogb(std::fabs(SpeedAt(run, 1)) * run.timeStep), run.binade);
+    __m512d toGrid = _mm512_set1_pd(pb.toGrid);
+    __m512i insideFrom = _mm512_set1_epi64(static_cast<std::int64_t>(pb.insideFrom));
+    __m512i insideCount = _mm512_set1_epi64(static_cast<std::int64_t>(pb.insideCount));
+    __m128i s = _mm_set1_epi64x(pb.sBits);
+    __m512i roundingBias = _mm512_set1_epi64((std::int64_t{1} << (pb.sBits - 1)) - 1);
+    // Q + 2^10 - 1 = Q' + toIncrement, for the increment's shift
+    __m512i toIncrement =
+        _mm512_set1_epi64(Backward ? HalfUnit - 1 - pb.high : pb.high + HalfUnit - 1);
+
+    for (std::int64_t block = 0; block < blocks; ++block) {
         const __m512d speed = _mm512_fmadd_pd(k, step, speed0); // exact
         k = _mm512_add_pd(k, eight);
         const __m512d hi = _mm512_mul_pd(speed, timeStep);
         const __m512d lo = _mm512_fmsub_pd(speed, timeStep, hi);
         const __m512i hiBits = _mm512_castpd_si512(hi);
-        const __m512i field = _mm512_srli_epi64(hiBits, 52); // h + 1023, hi > 0
-        const __m512i hiFraction = _mm512_and_si512(hiBits, fraction);
-        // N = hi / g' + (lo / g' rounded, ties to even), g' = 2^(h-63)
-        const __m512d toGrid =
-            _mm512_castsi512_pd(_mm512_slli_epi64(_mm512_sub_epi64(scaleField, field), 52));
+        const __mmask8 outside =
+            _mm512_cmpge_epu64_mask(_mm512_sub_epi64(hiBits, insideFrom), insideCount);
+        // N' = F + (lo / g' rounded, ties to even)
         const __m512i loUnits = _mm512_cvt_roundpd_epi64(
             _mm512_mul_pd(lo, toGrid), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
         const __m512i n = _mm512_add_epi64(
-            _mm512_slli_epi64(_mm512_or_si512(hiFraction, implicitBit), GridBits), loUnits);
-        // Q = N / 2^s rounded, ties to even, s = e - h
-        const __m512i s = _mm512_sub_epi64(distanceField, field);
-        __m512i q = _mm512_srlv_epi64(n, s);
-        const __m512i shiftedOut =
-            _mm512_and_si512(n, _mm512_sub_epi64(_mm512_sllv_epi64(one, s), one));
-        const __m512i half = _mm512_sllv_epi64(one, _mm512_sub_epi64(s, one));
-        const __mmask8 up =
-            _mm512_cmpgt_epu64_mask(shiftedOut, half) |
-            (_mm512_cmpeq_epi64_mask(shiftedOut, half) & _mm512_test_epi64_mask(q, one));
-        q = _mm512_mask_add_epi64(q, up, q, one);
-        q = _mm512_mask_sub_epi64(q, negative, zero, q);
-        // The step onto the double grid: a, or a + 1 past the half; a tie waits.
-        const __m512i rest = _mm512_and_si512(q, restMask);
-        const __m512i whole = _mm512_srai_epi64(q, GridBits);
-        const __mmask8 tie = _mm512_cmpeq_epi64_mask(rest, halfUnit);
-        const __mmask8 powerOfTwo = _mm512_cmpeq_epi64_mask(hiFraction, zero);
-        if (((tie | powerOfTwo) & live) != 0) {
+            _mm512_slli_epi64(_mm512_and_si512(hiBits, fraction), GridBits), loUnits);
+        // Q' = N' / 2^s rounded, ties to even
+        const __m512i sBit = _mm512_and_si512(_mm512_srl_epi64(n, s), one);
+        const __m512i q =
+            _mm512_srl_epi64(_mm512_add_epi64(_mm512_add_epi64(n, roundingBias), sBit), s);
+        const __mmask8 tie = _mm512_cmpeq_epi64_mask(_mm512_and_si512(q, restMask), halfUnit);
+        if ((tie | outside) != 0) {
             units += LaneSum(sum);
             sum = zero;
             _mm512_store_si512(gridUnits, q);
-            units = StepBlock(units, run, first, gridUnits, powerOfTwo, live);
+            for (std::int64_t& lane : gridUnits) {
+                lane = Backward ? -(lane + pb.high) : lane + pb.high;
+            }
+            const std::int64_t first = block * Lanes + 1;
+            units = StepLanes(units, run, first, Lanes, gridUnits, outside);
+            if (outside != 0) {
+                // The products went on into a binade of their own.
+                alignas(64) double his[Lanes];
+                _mm512_store_pd(his, hi);
+                pb = ProductBinade(std::ilogb(his[Lanes - 1]), run.binade);
+                toGrid = _mm512_set1_pd(pb.toGrid);
+                insideFrom = _mm512_set1_epi64(static_cast<std::int64_t>(pb.insideFrom));
+                s = _mm_set1_epi64x(pb.sBits);
+                roundingBias = _mm512_set1_epi64((std::int64_t{1} << (pb.sBits - 1)) - 1);
+                toIncrement =
+                    _mm512_set1_epi64(Backward ? HalfUnit - 1 - pb.high : pb.high + HalfUnit - 1);
+            }
             continue;
         }
-        const __m512i increment =
-            _mm512_mask_add_epi64(whole, _mm512_cmpgt_epi64_mask(rest, halfUnit), whole, one);
-        sum = _mm512_mask_add_epi64(sum, live, sum, increment);
+        const __m512i increment = _mm512_srai_epi64(Backward ? _mm512_sub_epi64(toIncrement, q)
+                                                             : _mm512_add_epi64(q, toIncrement),
+                                                    GridBits);
+        sum = _mm512_add_epi64(sum, increment);
     }
     return units + LaneSum(sum);
+}
+
+// The run: whole blocks of eight in the vector registers, the last few steps
+// by the x87 arithmetic.
+std::int64_t SumSteps(std::int64_t units, const Run& run) {
+    const std::int64_t blocks = run.n / Lanes;
+    units =
+        run.speed < 0 ? SumBlocks<true>(units, run, blocks) : SumBlocks<false>(units, run, blocks);
+    const auto rest = static_cast<int>(run.n - blocks * Lanes);
+    return StepLanes(units, run, blocks * Lanes + 1, rest, nullptr, (1u << rest) - 1);
 }
 
 } // namespace
@@ -187,13 +235,13 @@ bool VectorDistanceSteps(double& distance, double speed, double speedStep, std::
     }
     // The products' binades lie between those of the first and the last step's
     // (the speed moves one way, rounding keeps the order): each h must leave
-    // s = e - h in [2, 60] and keep lo and the scaling 2^(63-h) exact.
+    // s = e - h in [2, 52] and keep lo and the scaling 2^(63-h) exact.
     const double firstSpeed = std::fabs(speed + speedStep);
     const double lastSpeed = std::fabs(speed + static_cast<double>(n) * speedStep);
     const int low = std::ilogb(std::min(firstSpeed, lastSpeed) * timeStep);
     const int high = std::ilogb(std::max(firstSpeed, lastSpeed) * timeStep);
     const int e = std::ilogb(distance);
-    if (low < -950 || e - high < 2 || e - low > 60) {
+    if (low < -950 || e - high < 2 || e - low > 52) {
         return false;
     }
     const Run run{speed, speedStep, timeStep, n, e, Binade(e), std::ldexp(Extended{1}, e - 63)};
