@@ -44,7 +44,9 @@
 // A run whose speed or time increment is a tie takes the general form above.
 // Measured (bench/StepLoopBench.cpp, the default descent): 2.0 ns a step,
 // 1.01 to 1.03 x the latency of one dependent addition timed in the same run,
-// which is the floor, and 0.25 x the step that rounds by a store.
+// which is the floor of a chain of additions, and 0.25 x the step that rounds
+// by a store. The vector path leaves the chain: VectorStepsAvx512.cpp sums the
+// distance of a closed-form run eight steps at a time.
 //
 // So a run of these steps is planned so that no value can reach the edge of
 // its binade, the distance stays inside the anchor's span and short of the
