@@ -118,20 +118,20 @@ __attribute__((target("avx512f"))) std::int64_t LaneSum(__m512i v) {
     return sum;
 }
 
+// How many doubles lie strictly inside a binade.
+constexpr std::uint64_t InsideBinade = (std::uint64_t{1} << 52) - 1;
+
 // What the lanes of a block share: the binade h of its products.
 struct ProductBinade {
-    int h;
-    std::int64_t high;         // 2^(63-s), the part of Q from hi's leading bit
-    std::int64_t sBits;        // s
-    double toGrid;             // 1 / g' = 2^(63-h)
-    std::uint64_t insideFrom;  // the bits of the least double above 2^h
-    std::uint64_t insideCount; // how many doubles lie strictly inside binade h
+    std::int64_t high;        // 2^(63-s), the part of Q from hi's leading bit
+    std::int64_t sBits;       // s
+    double toGrid;            // 1 / g' = 2^(63-h)
+    std::uint64_t insideFrom; // the bits of the least double above 2^h
 
-    ProductBinade(int productBinade, int distanceBinade)
-        : h(productBinade), high(std::int64_t{1} << (63 - (distanceBinade - productBinade))),
-          sBits(distanceBinade - productBinade), toGrid(std::ldexp(1.0, 63 - productBinade)),
-          insideFrom(std::bit_cast<std::uint64_t>(std::ldexp(1.0, productBinade)) + 1),
-          insideCount((std::uint64_t{1} << 52) - 1) {}
+    ProductBinade(int h, int distanceBinade)
+        : high(std::int64_t{1} << (63 - (distanceBinade - h))), sBits(distanceBinade - h),
+          toGrid(std::ldexp(1.0, 63 - h)),
+          insideFrom(std::bit_cast<std::uint64_t>(std::ldexp(1.0, h)) + 1) {}
 };
 
 // Steps 1..8 x blocks of the run, from `units`; `Backward` for a negative speed.
@@ -154,7 +154,7 @@ SumBlocks(std::int64_t units, const Run& run, std::int64_t blocks) {
     ProductBinade pb(std::ilogb(std::fabs(SpeedAt(run, 1)) * run.timeStep), run.binade);
     __m512d toGrid = _mm512_set1_pd(pb.toGrid);
     __m512i insideFrom = _mm512_set1_epi64(static_cast<std::int64_t>(pb.insideFrom));
-    __m512i insideCount = _mm512_set1_epi64(static_cast<std::int64_t>(pb.insideCount));
+    const __m512i insideCount = _mm512_set1_epi64(static_cast<std::int64_t>(InsideBinade));
     __m128i s = _mm_set1_epi64x(pb.sBits);
     __m512i roundingBias = _mm512_set1_epi64((std::int64_t{1} << (pb.sBits - 1)) - 1);
     // Q + 2^10 - 1 = Q' + toIncrement, for the increment's shift
