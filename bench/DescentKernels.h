@@ -17,7 +17,9 @@
 // The floor of a step that keeps the double roundings is one working-precision
 // addition on each loop-carried value, the three chains running side by side:
 // FloorSeconds times one chain of that many dependent additions. The loop's
-// binade steps (simulation/BinadeSteps.h) run at 1.01 to 1.03 x that floor.
+// binade steps (simulation/BinadeSteps.h) run at 1.01 to 1.03 x that floor;
+// the vector path (simulation/VectorStepsAvx512.cpp) has no such chain and
+// runs below it.
 //
 // Both end in the same state, bit for bit, as the product's loop after the
 // same number of steps; SameMotion lets a benchmark check that.

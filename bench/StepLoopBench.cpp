@@ -7,7 +7,8 @@
 // iteration, checks that every loop and kernel ends in the same state to the
 // last bit, and reports the medians per step (plain_ns, limit_ns, floor_ns and
 // <path>_ns, the per-step path being the loop as it was) and the ratios of the
-// loop's chosen path to the per-step path, to the plain kernel and to the floor.
+// loop's chosen path to each other path (loop_per_<path>), to the plain kernel
+// and to the floor.
 
 #include "BenchTiming.h"
 #include "DescentKernels.h"
@@ -86,7 +87,12 @@ void Descent(benchmark::State& state, std::int32_t airFriction) {
             bench::Median(loop[path]) * perStep;
     }
     const double best = bench::Median(loop[chosen]);
-    state.counters["loop_per_per-step"] = best / bench::Median(loop[DescentPath::PerStep]);
+    for (const DescentPath path : paths) {
+        if (path != chosen) {
+            state.counters[std::string("loop_per_") + DescentPathName(path)] =
+                best / bench::Median(loop[path]);
+        }
+    }
     state.counters["loop_per_plain"] = best / bench::Median(plain);
     state.counters["loop_per_floor"] = best / bench::Median(floor);
 }

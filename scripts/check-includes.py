@@ -58,6 +58,10 @@ MAY_INCLUDE = {
 # I/O and no Qt (a descent's summary is given as JSON text).
 CORE_LIBRARIES = {"nlohmann/json.hpp"}
 
+# The compiler's x86 vector intrinsics, in which the descent's vector path
+# (simulation/VectorStepsAvx512.cpp, chosen by the build) is written.
+CORE_COMPILER_HEADERS = {"immintrin.h"}
+
 # The C++ standard library's headers (C++20, with the C library's <c...>
 # forms). The core may include these and nothing else from outside itself,
 # except the ones in CORE_FORBIDDEN_STANDARD.
@@ -191,7 +195,8 @@ def main():
             if kind == "<":
                 if not qt_allowed and QT_HEADER.match(name):
                     problems.append(f"{source} ({layer}): includes Qt <{name}>")
-                elif layer == "core" and name not in STANDARD_HEADERS | CORE_LIBRARIES:
+                elif layer == "core" and name not in (
+                        STANDARD_HEADERS | CORE_LIBRARIES | CORE_COMPILER_HEADERS):
                     problems.append(f"{source} ({layer}): includes <{name}>, "
                                     "which is not of the C++ standard library")
                 elif layer == "core" and name in CORE_FORBIDDEN_STANDARD:

@@ -44,7 +44,9 @@
 // A run whose speed or time increment is a tie takes the general form above.
 // Measured (bench/StepLoopBench.cpp, the default descent): 2.0 ns a step,
 // 1.01 to 1.03 x the latency of one dependent addition timed in the same run,
-// which is the floor, and 0.25 x the step that rounds by a store.
+// which is the floor of a chain of additions, and 0.25 x the step that rounds
+// by a store. The vector path leaves the chain: VectorStepsAvx512.cpp sums the
+// distance of a closed-form run eight steps at a time.
 //
 // So a run of these steps is planned so that no value can reach the edge of
 // its binade, the distance stays inside the anchor's span and short of the
@@ -52,6 +54,7 @@
 // around those points are taken the plain way.
 
 #include "simulation/Extended.h"
+#include "simulation/VectorSteps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,18 +129,25 @@ inline void OffsetSteps(Carried& v, std::int64_t n, Extended speedStep, Extended
 
 // n steps whose speed and time increments are no ties: both move by a fixed
 // number of ulps a step (speedDelta, timeDelta: points of the double grid, so
-// doubles), and only the distance is carried as M + distance.
+// doubles), and only the distance is carried as M + distance. With
+// `vectorDistance` the distance is summed in vector registers where
+// VectorSteps.h can vouch for the run (the vector path).
 inline void ClosedFormSteps(Carried& v, std::int64_t n, Extended speedDelta, Extended timeDelta,
-                            double timeStep, const Binade& db) {
+                            double timeStep, const Binade& db, bool vectorDistance) {
     const auto speedStep = static_cast<double>(speedDelta); // exact
-    Extended speed = v.Speed;
-    Extended distance = db.Offset + static_cast<Extended>(v.Distance);
-    for (std::int64_t i = 0; i < n; ++i) {
-        speed += speedStep; // exact: the sum is a point of the speed's double grid
-        distance += db.OntoGrid(speed * timeStep);
+    if (vectorDistance && VectorDistanceSteps(v.Distance, v.Speed, speedStep, n, timeStep)) {
+        // n x speedDelta is a whole number of the speed's ulps inside its binade: exact.
+        v.Speed = static_cast<double>(v.Speed + static_cast<Extended>(n) * speedDelta);
+    } else {
+        Extended speed = v.Speed;
+        Extended distance = db.Offset + static_cast<Extended>(v.Distance);
+        for (std::int64_t i = 0; i < n; ++i) {
+            speed += speedStep; // exact: the sum is a point of the speed's double grid
+            distance += db.OntoGrid(speed * timeStep);
+        }
+        v.Speed = static_cast<double>(speed);
+        v.Distance = static_cast<double>(distance - db.Offset);
     }
-    v.Speed = static_cast<double>(speed);
-    v.Distance = static_cast<double>(distance - db.Offset);
     // n x timeDelta is a multiple of the time's ulp below its binade's size: exact.
     v.Elapsed = static_cast<double>(v.Elapsed + static_cast<Extended>(n) * timeDelta);
 }
@@ -145,9 +155,10 @@ inline void ClosedFormSteps(Carried& v, std::int64_t n, Extended speedDelta, Ext
 // Takes up to `most` steps from `v` with the constant acceleration `accel`,
 // while the distance stays in [from, below); returns how many it took, 0 when
 // no run of at least MinBinadeSteps can be planned. Each step's result is that
-// of the plain step to the last bit, the time advance included.
+// of the plain step to the last bit, the time advance included. With
+// `vectorDistance` a closed-form run sums its distance in vector registers.
 inline std::int64_t BinadeSteps(Carried& v, double accel, double timeStep, double from,
-                                double below, std::int64_t most) {
+                                double below, std::int64_t most, bool vectorDistance = false) {
     if constexpr (std::numeric_limits<Extended>::digits != 64) {
         return 0; // one rounding per sum: the plain step is already one addition
     }
@@ -205,7 +216,8 @@ inline std::int64_t BinadeSteps(Carried& v, double accel, double timeStep, doubl
     if (sb.HalfwayOnDoubles(speedStep) || tb.HalfwayOnDoubles(timeAdvance)) {
         OffsetSteps(v, n, speedStep, timeAdvance, timeStep, sb, db, tb);
     } else {
-        ClosedFormSteps(v, n, sb.OntoDoubles(speedStep), tb.OntoDoubles(timeAdvance), timeStep, db);
+        ClosedFormSteps(v, n, sb.OntoDoubles(speedStep), tb.OntoDoubles(timeAdvance), timeStep, db,
+                        vectorDistance);
     }
     return n;
 }

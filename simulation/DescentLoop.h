@@ -257,11 +257,12 @@ inline QuietEnd QuietRunInRuns(Motion& m, const Stretch& f, const AnchorSpan& sp
 // plain steps around the points where none can (a value at the edge of its
 // binade, the end of the anchor's span, the countdown's last step).
 inline QuietEnd QuietRunByBinades(Motion& m, const Stretch& f, const AnchorSpan& span,
-                                  std::int64_t& left) {
+                                  std::int64_t& left, bool vectorDistance) {
     return QuietRunInRuns<true, true>(
         m, f, span, left, 32, [&](Motion& at, double below, std::int64_t most) {
             Carried v{at.Speed, at.Distance, at.Elapsed};
-            const std::int64_t taken = BinadeSteps(v, at.Accel, f.TimeStep, span.From, below, most);
+            const std::int64_t taken =
+                BinadeSteps(v, at.Accel, f.TimeStep, span.From, below, most, vectorDistance);
             at.Speed = v.Speed;
             at.Distance = v.Distance;
             at.Elapsed = v.Elapsed;
@@ -298,7 +299,9 @@ template <DescentHost Host> std::int64_t RunDescentLoop(TSimulationState& s, Hos
     bool havePrevious = false;
     PixelPoint previous;
     std::int64_t steps = 0;
-    const bool byBinades = ActiveDescentPath() == DescentPath::Binade;
+    const DescentPath path = ActiveDescentPath();
+    const bool byBinades = path != DescentPath::PerStep;
+    const bool vectorDistance = path == DescentPath::Vector;
     // The end test as it stands after a call into the host, on the record.
     const auto goesOn = [&] {
         if (!(ContinueRun(s) && host.KeepGoing())) {
@@ -338,7 +341,7 @@ template <DescentHost Host> std::int64_t RunDescentLoop(TSimulationState& s, Hos
             if (constantSteps > 0) {
                 left = std::min(planned, constantSteps);
                 planned = left;
-                end = byBinades ? QuietRunByBinades(m, f, span, left)
+                end = byBinades ? QuietRunByBinades(m, f, span, left, vectorDistance)
                                 : QuietRun<true, true>(m, f, span, left);
             } else if (f.NoRollDecel()) {
                 end = byBinades ? QuietRunWithDragByBinades<false>(m, f, span, left)

@@ -1,6 +1,7 @@
 #include "simulation/DescentPath.h"
 
 #include "simulation/Extended.h"
+#include "simulation/VectorSteps.h"
 
 #include <atomic>
 #include <limits>
@@ -12,7 +13,16 @@ namespace {
 // arithmetic is already a single addition.
 constexpr bool BinadeStepsPossible = std::numeric_limits<Extended>::digits == 64;
 
+// The vector path adds to the binade path and needs its vector units.
+bool VectorStepsPossible() {
+    return BinadeStepsPossible && descent::VectorStepsSupported();
+}
+
+// The one place that chooses: the fastest path this build and processor have.
 DescentPath Fastest() {
+    if (VectorStepsPossible()) {
+        return DescentPath::Vector;
+    }
     return BinadeStepsPossible ? DescentPath::Binade : DescentPath::PerStep;
 }
 
@@ -30,6 +40,9 @@ std::vector<DescentPath> SupportedDescentPaths() {
     if (BinadeStepsPossible) {
         paths.push_back(DescentPath::Binade);
     }
+    if (VectorStepsPossible()) {
+        paths.push_back(DescentPath::Vector);
+    }
     return paths;
 }
 
@@ -43,6 +56,8 @@ const char* DescentPathName(DescentPath path) {
         return "per-step";
     case DescentPath::Binade:
         return "binade";
+    case DescentPath::Vector:
+        return "vector";
     }
     return "?";
 }

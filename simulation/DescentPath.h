@@ -10,6 +10,7 @@
 enum class DescentPath {
     PerStep, // every sum rounded to double as it is formed (store and reload)
     Binade,  // each value kept offset into a binade where the addition rounds by itself
+    Vector,  // the binade path with the distance of its long runs summed in vector registers
 };
 
 // The path the loop takes now.
