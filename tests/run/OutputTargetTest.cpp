@@ -25,8 +25,16 @@ using Entries = std::map<std::string, std::string>;
 // A whole run that completes quickly: at 30 % the car covers 1 km in 26.6 s.
 const std::string Arrives = "--gradient 30 ";
 // A whole run long enough for a folder to be moved while the temporary file
-// is being written: the default descent over 2 km.
-const std::string Moved = "--track-km 2 ";
+// is being written: 2 km with air drag, about two seconds on every path of the
+// loop (without air drag the fastest path ends the run in milliseconds).
+const std::string Moved = "--track-km 2 --air-drag ";
+// Runs `action` in the background once the temporary file matching `partial`
+// exists; gives up after 30 s, so a run that ends first fails the test
+// instead of leaving the wait hanging.
+std::string OnceWritingBegins(const std::string& partial, const std::string& action) {
+    return "(for i in $(seq 3000); do if ls " + partial + "; then " + action +
+           "; break; fi; sleep 0.01; done) >/dev/null 2>&1 &";
+}
 // A run cut short by its time limit (exit status 3), for targets that get the
 // rows as they come.
 const std::string Short = "--max-time 0.01 ";
@@ -177,8 +185,7 @@ std::vector<TargetCase> TargetCases() {
         {.name = "a folder moved during the run gets the file in its new place",
          .prepare = [](const fs::path& work) { fs::create_directory(work / "data"); },
          .arguments = Moved + "--csv data/trace.csv",
-         .before =
-             "(until ls data/*.partial; do sleep 0.01; done; mv data moved) >/dev/null 2>&1 &",
+         .before = OnceWritingBegins("data/*.partial", "mv data moved"),
          .status = 0,
          .after = {{"moved", "dir"}, {"moved/trace.csv", "csv"}}},
         {.name = "a closed stdout loses the report, the CSV stays whole",
@@ -296,10 +303,13 @@ TEST_F(RunTool, InterruptedRunLeavesNothingBehind) {
         fs::remove_all(work_);
         fs::create_directories(work_ / "data");
         Mine(work_ / "data/trace.csv");
-        // At 1 % over 5 km in the smallest steps: minutes, far longer than the test.
+        // At 1 % over 5 km in the smallest steps with air drag: minutes, far
+        // longer than the test (without air drag the fastest path of the loop
+        // takes only seconds).
         std::vector<std::string> arguments{
-            "--gradient",  "1", "--track-km", "5",
-            "--sim-speed", "1", "--csv",      (work_ / "data/trace.csv").string()};
+            "--gradient", "1",           "--track-km",
+            "5",          "--sim-speed", "1",
+            "--air-drag", "--csv",       (work_ / "data/trace.csv").string()};
         if (c.series) {
             // Enough descents to outlast the test, however fast each one is.
             arguments.insert(arguments.end(), {"--mass", "500:5000:10", "--jobs", "2"});
@@ -465,8 +475,7 @@ TEST_F(RunTool, TemporaryThatCannotBeRemovedIsNamed) {
     fs::permissions(base_, fs::perms(0755));
     ASSERT_EQ(::chown(work_.c_str(), Nobody, Nobody), 0);
     const Outcome outcome =
-        Run(Moved + "--csv trace.csv", "",
-            "(until ls *.partial; do sleep 0.01; done; chmod a-w .) >/dev/null 2>&1 &");
+        Run(Moved + "--csv trace.csv", "", OnceWritingBegins("*.partial", "chmod a-w ."));
     EXPECT_EQ(outcome.status, 1) << outcome.err;
     const Entries left = Listing(work_);
     ASSERT_EQ(left.size(), 1u);
