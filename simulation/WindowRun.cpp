@@ -39,6 +39,11 @@ constexpr std::int64_t FirstQuietSteps = 4096;
 constexpr std::int64_t FewestQuietSteps = 256;
 constexpr std::int64_t MostQuietSteps = std::int64_t{1} << 26;
 constexpr qint64 NanosecondsBetweenLooks = 500'000;
+// Under a pace the looks also keep the run's time in step with the clock: a
+// stretch of quiet steps covers at most this much of the run's time, or a car
+// standing still under "Echtzeit" would run ahead of the clock by as much as
+// the fastest loop computes in half a millisecond (seconds of run time).
+constexpr double MostPacedSecondsBetweenLooks = 0.004;
 
 // How long frames go by without handling events (see WindowRun.h): far below
 // what a user notices, and a display shows one picture in sixteen of these.
@@ -139,6 +144,12 @@ void WindowRun::CheckIn() {
         quietSteps_ = std::max(quietSteps_ / 2, FewestQuietSteps);
     }
     const bool paced = Paced();
+    if (paced && SimulationState.TimeStep > 0) {
+        const auto pacedSteps =
+            static_cast<std::int64_t>(MostPacedSecondsBetweenLooks / SimulationState.TimeStep);
+        quietSteps_ =
+            std::clamp(quietSteps_, FewestQuietSteps, std::max(pacedSteps, FewestQuietSteps));
+    }
     if ((paced && Ahead() > 0) || sincePump_.elapsed() >= MaxMillisecondsWithoutPump) {
         Pump(paced);
         sincePump_.restart();

@@ -6,7 +6,9 @@
 #include "tests/support/ActiveWindow.h"
 #include "tests/support/Descent.h"
 
+#include <QString>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 class RunningWindow : public ActiveWindow {
@@ -36,6 +38,15 @@ protected:
     }
 
     static bool After(double seconds) { return SimulationState.Elapsed > seconds; }
+
+    // The number a read-out such as "2,9 s" shows; NaN if it shows none.
+    static double ShownNumber(const QString& readout) {
+        bool isNumber = false;
+        const double shown = readout.section(QLatin1Char(' '), 0, 0)
+                                 .replace(QLatin1Char(','), QLatin1Char('.'))
+                                 .toDouble(&isNumber);
+        return isNumber ? shown : std::nan("");
+    }
 
     // Pauses the run at the first pump at which `when` holds and, inside the
     // paused run's wait, calls `look`, then resumes ("Pause", then "Weiter").

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sys/resource.h>
 
@@ -159,11 +160,8 @@ TEST_F(RealTimePace, ADialogHoldsTheRunLikeAPause) {
     EXPECT_LT(elapsedLater - elapsedAtDialog, openClock + 0.7)
         << "the run made up for the time the dialog was open";
     // What the pupil reads: the time read-out ("2,9 s") did not leap either.
-    bool isNumber = false;
-    const double timeShown = timeShownLater.section(QLatin1Char(' '), 0, 0)
-                                 .replace(QLatin1Char(','), QLatin1Char('.'))
-                                 .toDouble(&isNumber);
-    ASSERT_TRUE(isNumber) << timeShownLater.toStdString();
+    const double timeShown = ShownNumber(timeShownLater);
+    ASSERT_FALSE(std::isnan(timeShown)) << timeShownLater.toStdString();
     EXPECT_LT(timeShown - elapsedAtDialog, openClock + 0.75) << timeShownLater.toStdString();
 }
 
@@ -270,12 +268,8 @@ TEST_F(RealTimePace, AStandingCarKeepsThePaceAndItsReadoutsFollowTheClock) {
         if (Seconds() < 0.3) {
             return;
         }
-        bool isNumber = false;
-        const double shown = window->Edit2->text()
-                                 .section(QLatin1Char(' '), 0, 0)
-                                 .replace(QLatin1Char(','), QLatin1Char('.'))
-                                 .toDouble(&isNumber);
-        ASSERT_TRUE(isNumber) << window->Edit2->text().toStdString();
+        const double shown = ShownNumber(window->Edit2->text());
+        ASSERT_FALSE(std::isnan(shown)) << window->Edit2->text().toStdString();
         worstLag = std::max(worstLag, SimulationState.Elapsed - shown);
         ++samples;
     });

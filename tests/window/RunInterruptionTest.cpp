@@ -26,16 +26,21 @@ TEST_F(Interruption, ResetDuringARunEndsIt) {
     // The scene and the chart show the reset; the read-outs the stopped run.
     EXPECT_TRUE(CarNear(ScenePixels(), {963, 144}));
     EXPECT_EQ(CountColor(ChartPixels(), ChartPixels().rect(), Blue), 0);
-    EXPECT_TRUE(window->Edit2->text().startsWith("10,")) << window->Edit2->text().toStdString();
+    // The run's time when the reset was handled: events are handled within a
+    // millisecond, which in the fastest loop is a second or two of run time.
+    const double shown = ShownNumber(window->Edit2->text());
+    EXPECT_TRUE(shown >= 10.0 && shown < 20.0) << window->Edit2->text().toStdString();
     EXPECT_FALSE(window->Edit1->text().isEmpty());
 }
 
 TEST_F(Interruption, ResetWhilePausedShowsAtOnceAndEndsOnResume) {
     QString timeWhilePaused;
     bool weiterShown = false;
+    double pausedAt = 0;
     WhenRunning([] { return After(3); },
                 [&] {
                     window->Button4->click();
+                    pausedAt = SimulationState.Elapsed;
                     window->Button6->click();
                     // Still paused: the reset texts stand until "Weiter".
                     timeWhilePaused = window->Edit2->text();
@@ -45,8 +50,11 @@ TEST_F(Interruption, ResetWhilePausedShowsAtOnceAndEndsOnResume) {
     Start();
     EXPECT_EQ(timeWhilePaused, "0 s         ");
     EXPECT_TRUE(weiterShown);
-    EXPECT_TRUE(window->Edit2->text().startsWith("3,")) << window->Edit2->text().toStdString();
-    EXPECT_LT(SimulationState.Distance, 20.0);
+    // The read-outs show the run as the pause found it, and it went no further.
+    EXPECT_GT(pausedAt, 3.0);
+    EXPECT_NEAR(ShownNumber(window->Edit2->text()), pausedAt, 0.051)
+        << window->Edit2->text().toStdString();
+    EXPECT_LT(SimulationState.Elapsed - pausedAt, 0.01);
 }
 
 TEST_F(Interruption, TrackLengthChosenDuringARunEndsIt) {

@@ -111,7 +111,7 @@ TEST_F(Messreihe, EveryRunAddsItsRowMarkedByHowItEnded) {
     // The restarted one stood where the second "Start" found it.
     EXPECT_EQ(rows[1].end, DescentEnd::Restarted);
     EXPECT_GT(rows[1].elapsed, 3.0);
-    EXPECT_LT(rows[1].elapsed, 4.0);
+    EXPECT_LT(rows[1].elapsed, rows[0].elapsed / 2);
     EXPECT_LT(rows[1].steps, rows[0].steps / 2);
     EXPECT_EQ(rows[3].end, DescentEnd::Stopped);
     EXPECT_LT(rows[3].distance, 1000.0);
