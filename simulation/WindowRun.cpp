@@ -96,43 +96,34 @@ WindowRun::~WindowRun() {
 
 void WindowRun::Frame() {
     LatestRun.Record(recording_, SimulationState);
-    const PixelPoint car{SimulationState.CarX, SimulationState.CarY};
-    const bool paced = Paced();
-    if (!paced && !pumpNextFrame_ && sincePump_.nsecsElapsed() < NanosecondsBetweenFramePumps) {
-        sceneBehind_ = car;
-        PlotSpeedPoint();
-        HoldReadouts();
-        sinceCall_.restart();
-        return;
-    }
-    pumpNextFrame_ = false;
-    sceneBehind_.reset();
-    ComposeScene(car);
+    // The scene is composed by the next handling of events (see WindowRun.h).
+    sceneBehind_ = PixelPoint{SimulationState.CarX, SimulationState.CarY};
     PlotSpeedPoint();
-    Pump(paced);
+    const bool paced = Paced();
+    if (paced || pumpNextFrame_ || sincePump_.nsecsElapsed() >= NanosecondsBetweenFramePumps) {
+        pumpNextFrame_ = false;
+        Pump(paced);
+    }
     HoldReadouts();
     if (paced) {
         // The read-outs reach the screen with the frame whose time they show.
         pacer_.Present();
         sinceReadouts_.restart();
     }
-    sincePump_.restart();
     sinceCall_.restart();
 }
 
-void WindowRun::ComposeScene(PixelPoint car) {
+void WindowRun::CatchUpScene() {
+    if (!sceneBehind_) {
+        return;
+    }
+    const PixelPoint car = *std::exchange(sceneBehind_, std::nullopt);
     if (FrameBitmap) {
         FrameBitmap->canvas().Pen.Color = clBlue;
     }
     DrawCar(car.X, car.Y);
     PresentFrame();
     RestoreSlopeBackground();
-}
-
-void WindowRun::CatchUpScene() {
-    if (sceneBehind_) {
-        ComposeScene(*std::exchange(sceneBehind_, std::nullopt));
-    }
 }
 
 void WindowRun::CheckIn() {
@@ -147,12 +138,10 @@ void WindowRun::CheckIn() {
     if (paced && SimulationState.TimeStep > 0) {
         const auto pacedSteps =
             static_cast<std::int64_t>(MostPacedSecondsBetweenLooks / SimulationState.TimeStep);
-        quietSteps_ =
-            std::clamp(quietSteps_, FewestQuietSteps, std::max(pacedSteps, FewestQuietSteps));
+        quietSteps_ = std::min(quietSteps_, std::max(pacedSteps, FewestQuietSteps));
     }
     if ((paced && Ahead() > 0) || sincePump_.elapsed() >= MaxMillisecondsWithoutPump) {
         Pump(paced);
-        sincePump_.restart();
     }
     if (paced && sinceReadouts_.elapsed() >= MillisecondsBetweenPacedReadouts) {
         // Only the read-outs change: the scene and the chart have no new pixel.
@@ -202,6 +191,7 @@ void WindowRun::Pump(bool paced) {
         // goes on from the state that one left, at the wall clock's now.
         AnchorClock();
     }
+    sincePump_.restart();
 }
 
 void WindowRun::WaitForWallClock(std::uint64_t runsBegunBefore) {

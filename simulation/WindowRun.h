@@ -60,10 +60,8 @@ public:
     bool TakeRestart();
 
 private:
-    // The car drawn at `car` into the frame, the frame shown in the scene,
-    // the slope restored.
-    static void ComposeScene(PixelPoint car);
-    // Composes the scene of a frame that passed it over, if any.
+    // Composes the scene of a frame that passed it over, if any: the car
+    // drawn into the frame, the frame shown in the scene, the slope restored.
     void CatchUpScene();
     // Handles waiting events, then waits while the run is paused (and, with
     // `paced`, until the wall clock has caught up with Elapsed).
