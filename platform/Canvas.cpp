@@ -268,31 +268,6 @@ void Canvas::Draw(int x, int y, const Canvas& other) {
     }
 }
 
-void Canvas::DrawOpaquePixels(int x, int y, const QImage& sprite) {
-    if (target_->isNull() || sprite.isNull()) {
-        return;
-    }
-    const QRect destination = QRect(QPoint(x, y), sprite.size()).intersected(target_->rect());
-    if (destination.isEmpty()) {
-        return;
-    }
-    const QImage source = sprite.format() == QImage::Format_ARGB32_Premultiplied ||
-                                  sprite.format() == QImage::Format_ARGB32
-                              ? sprite
-                              : sprite.convertToFormat(QImage::Format_ARGB32);
-    for (int row = destination.top(); row <= destination.bottom(); ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row - y));
-        auto* to = reinterpret_cast<QRgb*>(target_->scanLine(row));
-        for (int column = destination.left(); column <= destination.right(); ++column) {
-            const QRgb pixel = from[column - x];
-            if (qAlpha(pixel) == 255) {
-                to[column] = pixel;
-            }
-        }
-    }
-    Changed(destination);
-}
-
 void Canvas::TextOut(int x, int y, const QString& text) {
     const int width = TextWidth(text);
     const int height = TextHeight(text);

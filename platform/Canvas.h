@@ -53,9 +53,6 @@ public:
     // Copies the picture of another canvas unscaled with its top-left corner
     // at (x, y).
     void Draw(int x, int y, const Canvas& source);
-    // Copies the opaque pixels of `sprite` (an ARGB32 format) with its
-    // top-left corner at (x, y); where it is not opaque the picture stays.
-    void DrawOpaquePixels(int x, int y, const QImage& sprite);
     // Fills the text cell (TextWidth x TextHeight) with the brush and writes
     // the text in Font and FontColor; the pen moves to (x + TextWidth, y).
     void TextOut(int x, int y, const QString& text);

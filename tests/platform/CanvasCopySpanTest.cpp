@@ -1,5 +1,5 @@
 // What a copy onto a canvas reports as changed, at pixel precision, wherever
-// in a row the difference lies; and the copy of a sprite's opaque pixels.
+// in a row the difference lies.
 
 #include "platform/Bitmap.h"
 #include "tests/support/Pixels.h"
@@ -54,37 +54,5 @@ INSTANTIATE_TEST_SUITE_P(
                       Span{"InTheShortLastBlock", 1008, 1}, Span{"LastPixel", 1009, 1},
                       Span{"WholeRow", 0, 1010}),
     [](const ::testing::TestParamInfo<Span>& info) { return std::string(info.param.name); });
-
-TEST(CanvasDrawOpaquePixels, CopiesOnlyOpaquePixelsAndIsClipped) {
-    QImage sprite(4, 3, QImage::Format_ARGB32_Premultiplied);
-    sprite.fill(Qt::transparent);
-    sprite.setPixel(0, 0, Rgb(clBlue));
-    sprite.setPixel(3, 2, Rgb(clBlack));
-    sprite.setPixel(1, 1, qRgba(0, 0, 64, 128)); // half covered: left alone
-    const auto picture = Filled(10, 8, clWhite);
-    QRect reported;
-    picture->SetChangeListener([&](const QRect& changed) { reported = changed; });
-
-    picture->canvas().DrawOpaquePixels(2, 3, sprite);
-    EXPECT_TRUE(Is(picture->image(), 2, 3, clBlue));
-    EXPECT_TRUE(Is(picture->image(), 5, 5, clBlack));
-    EXPECT_EQ(BoundsWhere(picture->image(), [](QRgb p) { return p != Rgb(clWhite); }),
-              QRect(2, 3, 4, 3));
-    EXPECT_EQ(reported, QRect(2, 3, 4, 3));
-
-    // Half outside at the top left and at the bottom right.
-    const auto clipped = Filled(10, 8, clWhite);
-    clipped->canvas().DrawOpaquePixels(-3, -2, sprite);
-    EXPECT_TRUE(Is(clipped->image(), 0, 0, clBlack));
-    clipped->canvas().DrawOpaquePixels(9, 7, sprite);
-    EXPECT_TRUE(Is(clipped->image(), 9, 7, clBlue));
-    EXPECT_EQ(BoundsWhere(clipped->image(), [](QRgb p) { return p != Rgb(clWhite); }),
-              QRect(0, 0, 10, 8));
-    // Wholly outside: nothing.
-    reported = {};
-    clipped->SetChangeListener([&](const QRect& changed) { reported = changed; });
-    clipped->canvas().DrawOpaquePixels(20, 20, sprite);
-    EXPECT_TRUE(reported.isNull());
-}
 
 } // namespace
