@@ -1,39 +1,45 @@
 #pragma once
 
-// Steps with air drag, without the store and reload that rounds the speed.
+// Steps with air drag, with the plain step's arithmetic off the speed's chain.
 //
 // With air drag every step computes the acceleration from the speed, so the
-// speed's chain is long: square, drag, difference, quotient, rounding the
+// plain step's chain is long: square, drag, difference, quotient, rounding the
 // acceleration to double, product with the time step, sum, rounding the speed
-// to double. Each rounding to double was a store and a reload (about 14
-// cycles). The distance and the time do not feed back into the speed, so
-// their round trips run beside the chain and cost nothing; the two on the
-// speed's chain do.
+// to double, each rounding a store and a reload (about 14 cycles). Only the
+// speed feeds the next step; the distance, the time and the acceleration
+// itself run beside the chain and cost nothing but room in the unit.
 //
-// The speed's rounding goes the way BinadeSteps.h describes: the speed v of
-// binade e is carried as S = M + v with M = 3 * 2^(e+10), so the 64-bit sum
-// S + p rounds v + p onto v's double grid by itself (ties to even, as M ends
-// in zeros far above that grid) as long as v + p stays in binade e, and
-// S + p - M gives the new speed exactly. The plain step rounds twice, to 64
-// bits and then to 53; the single rounding here differs from that only when
-// the 64-bit sum r = v + p lies exactly halfway between two doubles. The
-// step computes r beside the chain and gives up when it is halfway; a branch
-// that is almost never taken keeps r off the chain.
+// So the chain computes only what the new speed needs, the cheapest way:
+// - The increment. The plain increment is p = double((D - drag) / m - r) * dt.
+//   The chain takes q = (P - drag) * s instead, with P = D - m * r and
+//   s = dt / m worked out once: one product for a quotient, a difference, a
+//   rounding and a product. q differs from p only in its last bits.
+// - The speed's rounding goes the way BinadeSteps.h describes: the speed v of
+//   binade e is carried as S = M + v with M = 3 * 2^(e+10), so the 64-bit sum
+//   S + q rounds v + q onto v's double grid by itself (ties to even, as M ends
+//   in zeros far above that grid) as long as v + q stays in binade e, and
+//   S + q - M gives the new speed exactly.
+// The chain is then square, product, difference, product, sum, difference:
+// no quotient and no trip through memory.
 //
-// The acceleration y, a 64-bit value, is rounded to double once, as the store
-// did: (y + Ma) - Ma with Ma = 3 * 2^(ea+10) for its binade ea, two additions
-// in registers instead of the round trip.
-//
-// Each of these holds only while its value stays in the binade chosen for it,
-// and a value that leaves it shows itself: rounded onto a binade's grid, a
-// value from outside lands on or beyond the binade's edge. So the step is
-// checked after the fact, beside the chain: both values strictly inside their
-// binades, the 64-bit sum not halfway, and the distance still in the anchor's
-// span. A step that fails is dropped, and the caller takes it the plain way.
-// Measured (bench/StepLoopBench.cpp, DefaultWithAirDrag): 0.93 to 0.95 x the
-// step that rounds by stores. Two additions per rounding cost nearly what the
-// round trip did; the chain's 64-bit quotient, which no addition replaces,
-// is most of what is left.
+// Beside the chain, each step does the plain step's arithmetic from the same
+// drag: the acceleration rounded to double once, as the store did
+// ((y + Ma) - Ma with Ma = 3 * 2^(ea+10) for its binade ea), and the plain
+// 64-bit sum r = v + p. The new speed v' is the plain step's whenever it lies
+// less than half an ulp from r: then it is the double nearest to r, and r is
+// not halfway between two doubles.
+// That also covers both differences from the plain step: q for p (which moves
+// the sum by far less than an ulp, and matters only where it carries the sum
+// across a halfway point) and one rounding for two (which differs only when r
+// is halfway). The check also needs the speed and the acceleration strictly
+// inside the binades they started in (where the offsets and the half ulp
+// hold; a value that leaves shows itself, as rounded onto a binade's grid a
+// value from outside lands on or beyond the binade's edge), and the distance
+// in the anchor's span. A step that fails is dropped, and the caller takes it
+// the plain way. Since every step is checked against the plain step's own
+// result, the chain's shortcuts cost nothing in exactness, and the check is
+// off the chain: a branch that is almost never taken.
+// Measured (bench/StepLoopBench.cpp, DefaultWithAirDrag): docs/testing.md.
 
 #include "simulation/BinadeSteps.h"
 #include "simulation/Extended.h"
@@ -64,8 +70,8 @@ struct DragCarried {
 // Takes up to `most` steps from `v` while the distance stays in [from, below),
 // each with its time advance; returns how many. Stops before the first step
 // whose speed or acceleration leaves the binade of the values it started with,
-// or whose speed's 64-bit sum lies halfway between two doubles; 0 when the
-// values cannot be kept offset at all. Each step's result is that of the plain
+// or whose new speed is not the plain step's; 0 when the values cannot be
+// kept offset at all. Each step's result is that of the plain
 // step to the last bit.
 template <bool WithRollDecel>
 inline std::int64_t DragSteps(DragCarried& v, const DragTerms& f, double from, double below,
@@ -94,7 +100,16 @@ inline std::int64_t DragSteps(DragCarried& v, const DragTerms& f, double from, d
         static_cast<double>(2 * ab.Low),
         f.TimeStep,
         f.Mass,
-        f.RollDecel};
+        WithRollDecel ? f.RollDecel : 0.0};
+
+    // The speed's chain takes the step's increment from a shorter formula:
+    // (pull - drag) * scale, one product where the plain step divides by the
+    // mass, takes the rolling friction off, rounds to double and multiplies by
+    // the time step. Its last bits may differ from the plain increment's, but
+    // it decides the new speed only where the two straddle the point halfway
+    // between two doubles, which the check below sees.
+    const Extended pull = f.Downhill - static_cast<Extended>(f.Mass) * c.RollDecel;
+    const Extended scale = static_cast<Extended>(f.TimeStep) / f.Mass;
 
     Extended speed = v.Speed;
     Extended offsetSpeed = c.SpeedOffset + speed; // exact: both on the binade's double grid
@@ -105,18 +120,19 @@ inline std::int64_t DragSteps(DragCarried& v, const DragTerms& f, double from, d
     for (; taken < most; ++taken) {
         asm("" : "+m"(c)); // see Constants
         const Extended drag = (speed * speed) * f.DragFactor;
+        // On the chain: the new speed, rounded onto its double grid.
+        const Extended nextOffsetSpeed = offsetSpeed + (pull - drag) * scale;
+        const Extended nextSpeed = nextOffsetSpeed - c.SpeedOffset;
+        const auto nextDistance = static_cast<double>(nextSpeed * c.TimeStep + distance);
+        // Beside the chain: the plain step's acceleration, rounded to double,
+        // its 64-bit sum with the speed, and whether this step stayed where
+        // the roundings hold and the new speed is the one that sum rounds to.
         Extended y = (f.Downhill - drag) / c.Mass;
         if constexpr (WithRollDecel) {
             y = y - c.RollDecel;
         }
         const Extended nextAccel = (y + c.AccelOffset) - c.AccelOffset;
-        const Extended increment = nextAccel * c.TimeStep;
-        const Extended nextOffsetSpeed = offsetSpeed + increment;
-        const Extended nextSpeed = nextOffsetSpeed - c.SpeedOffset;
-        const auto nextDistance = static_cast<double>(nextSpeed * c.TimeStep + distance);
-        // Beside the chain: the plain step's 64-bit sum, and whether this step
-        // stayed where its roundings hold.
-        const Extended sum = speed + increment;
+        const Extended sum = speed + nextAccel * c.TimeStep;
         const Extended accelSize = std::fabs(nextAccel);
         const Extended speedSize = std::fabs(nextSpeed);
         const bool holds = (accelSize > c.AccelLow) & (accelSize < c.AccelHigh) &
