@@ -25,7 +25,7 @@ using Entries = std::map<std::string, std::string>;
 // A whole run that completes quickly: at 30 % the car covers 1 km in 26.6 s.
 const std::string Arrives = "--gradient 30 ";
 // A whole run long enough for a folder to be moved while the temporary file
-// is being written: 2 km with air drag, about two seconds on every path of the
+// is being written: 2 km with air drag, more than a second on every path of the
 // loop (without air drag the fastest path ends the run in milliseconds).
 const std::string Moved = "--track-km 2 --air-drag ";
 // Runs `action` in the background once the temporary file matching `partial`
