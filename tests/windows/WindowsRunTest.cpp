@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -52,6 +53,13 @@ Entries Listing(const fs::path& dir) {
         entries[name] = entry.is_directory() ? "dir" : Describe(Slurp(entry.path()));
     }
     return entries;
+}
+
+// How many entries `dir` holds, without opening any: a file read while the
+// program checks its target would look to it like a file open in another program.
+std::size_t EntryCount(const fs::path& dir) {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(dir), fs::directory_iterator{}));
 }
 
 struct Outcome {
@@ -316,11 +324,11 @@ TEST_F(WindowsConsole, InterruptedRunLeavesNothingBehind) {
         // In the console's own process group: a new group would ignore Ctrl+C.
         const PROCESS_INFORMATION process = Start(c.arguments);
         const auto started = std::chrono::steady_clock::now();
-        while (Listing(work_).size() < 2 &&
+        while (EntryCount(work_) < 2 &&
                std::chrono::steady_clock::now() - started < std::chrono::seconds(60)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        EXPECT_EQ(Listing(work_).size(), 2u) << "the run never created its temporary file";
+        EXPECT_EQ(EntryCount(work_), 2u) << "the run never created its temporary file";
         EXPECT_TRUE(::GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0)) << ::GetLastError();
         if (::WaitForSingleObject(process.hProcess, 60'000) != WAIT_OBJECT_0) {
             ::TerminateProcess(process.hProcess, 1);
