@@ -70,11 +70,12 @@ QImage FreshPicture(QSize size, QImage::Format format) {
         return QImage(size, format);
     }
     // Only a wish: where the system offers no huge pages (switched off, or
-    // none free), the memory comes in small pages, all made present here in
-    // one call rather than a page at a time on first touch. A kernel older
-    // than 5.14 knows no such call; its pages come on first touch.
+    // none free), the memory comes in small pages, those the picture uses
+    // made present here in one call rather than a page at a time on first
+    // touch. A kernel older than 5.14 knows no such call; its pages come on
+    // first touch.
     madvise(mapping->start, mapping->length, MADV_HUGEPAGE);
-    madvise(mapping->start, mapping->length, MADV_POPULATE_WRITE);
+    madvise(mapping->start, length, MADV_POPULATE_WRITE);
     return QImage(static_cast<uchar*>(mapping->start), size.width(), size.height(), bytesPerLine,
                   format, Unmap, mapping);
 }
