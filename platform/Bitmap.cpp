@@ -46,6 +46,14 @@ void Bitmap::setImage(const QImage& image) {
     }
 }
 
+void Bitmap::OwnPixels() {
+    if (image_.isNull()) {
+        return;
+    }
+    image_ = ResizedPicture(image_, image_.size(), QImage::Format_RGB32, clWhite);
+    canvas_.PictureReplaced();
+}
+
 void Bitmap::SetChangeListener(Canvas::ChangeListener listener) {
     changeListener_ = listener;
     canvas_.SetChangeListener(std::move(listener));

@@ -24,6 +24,11 @@ public:
     const QImage& image() const;
     // Replaces the picture, size included.
     void setImage(const QImage& image);
+    // Gives the picture pixels of its own, in fresh memory (FreshPicture), where
+    // it shares them with the image it was set from. A picture carried in the
+    // executable and drawn on later would otherwise be copied at the first
+    // drawing, a page at a time.
+    void OwnPixels();
 
     // Told whenever the picture changes, by drawing or by replacement, so a
     // widget showing it can repaint.

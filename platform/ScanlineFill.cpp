@@ -11,6 +11,31 @@ struct Seed {
     int y;
 };
 
+// Which pixels the fill has set.
+class DoneMap {
+public:
+    DoneMap(int width, int height)
+        : width_(static_cast<std::size_t>(width)),
+          bits_((width_ * static_cast<std::size_t>(height) + 63) / 64, 0) {}
+
+    bool Has(int x, int y) const {
+        const std::size_t at = Index(x, y);
+        return ((bits_[at / 64] >> (at % 64)) & 1U) != 0;
+    }
+    void Set(int x, int y) {
+        const std::size_t at = Index(x, y);
+        bits_[at / 64] |= std::uint64_t(1) << (at % 64);
+    }
+
+private:
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x);
+    }
+
+    std::size_t width_;
+    std::vector<std::uint64_t> bits_;
+};
+
 } // namespace
 
 QRect ScanlineFill(QImage& image, QPoint seed, QRgb border, QRgb fill) {
@@ -20,11 +45,13 @@ QRect ScanlineFill(QImage& image, QPoint seed, QRgb border, QRgb fill) {
         return {};
     }
     // Tested against the image as it was, so a region that already has the
-    // fill colour (in part or whole) is filled the same as any other.
-    std::vector<std::uint8_t> done(static_cast<std::size_t>(width) * height, 0);
+    // fill colour (in part or whole) is filled the same as any other. One bit
+    // a pixel: for the scene, 39 KB the memory allocator mostly has at hand,
+    // where a byte a pixel (308 KB) came as fresh pages, each faulted in.
+    DoneMap done(width, height);
     auto row = [&](int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); };
-    auto fillable = [&](const QRgb* line, const std::uint8_t* doneLine, int x) {
-        return doneLine[x] == 0 && line[x] != border;
+    auto fillable = [&](const QRgb* line, int y, int x) {
+        return !done.Has(x, y) && line[x] != border;
     };
 
     int left = width, right = -1, top = height, bottom = -1;
@@ -34,21 +61,20 @@ QRect ScanlineFill(QImage& image, QPoint seed, QRgb border, QRgb fill) {
         const Seed s = stack.back();
         stack.pop_back();
         QRgb* line = row(s.y);
-        std::uint8_t* doneLine = done.data() + static_cast<std::size_t>(s.y) * width;
-        if (!fillable(line, doneLine, s.x)) {
+        if (!fillable(line, s.y, s.x)) {
             continue;
         }
         int x0 = s.x;
-        while (x0 > 0 && fillable(line, doneLine, x0 - 1)) {
+        while (x0 > 0 && fillable(line, s.y, x0 - 1)) {
             --x0;
         }
         int x1 = s.x;
-        while (x1 + 1 < width && fillable(line, doneLine, x1 + 1)) {
+        while (x1 + 1 < width && fillable(line, s.y, x1 + 1)) {
             ++x1;
         }
         for (int x = x0; x <= x1; ++x) {
             line[x] = fill;
-            doneLine[x] = 1;
+            done.Set(x, s.y);
         }
         left = std::min(left, x0);
         right = std::max(right, x1);
@@ -62,10 +88,9 @@ QRect ScanlineFill(QImage& image, QPoint seed, QRgb border, QRgb fill) {
                 continue;
             }
             const QRgb* next = row(y);
-            const std::uint8_t* nextDone = done.data() + static_cast<std::size_t>(y) * width;
             bool inRun = false;
             for (int x = x0; x <= x1; ++x) {
-                if (fillable(next, nextDone, x)) {
+                if (fillable(next, y, x)) {
                     if (!inRun) {
                         stack.push_back({x, y});
                         inRun = true;

@@ -8,6 +8,9 @@ void CreateFrameBitmap() {
     FrameBitmap = std::make_unique<Bitmap>();
     FrameBitmap->SetWidth(Form1->PaintBox1->width());
     FrameBitmap->SetHeight(Form1->PaintBox1->height());
+    // The slope cache starts as the blank scene carried in the executable and
+    // is drawn on at every change of the slope.
+    Form1->Image1->Picture().OwnPixels();
     RestoreSlopeBackground();
 }
 

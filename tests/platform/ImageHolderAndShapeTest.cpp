@@ -47,3 +47,26 @@ TEST(Shape, DrawsAOnePixelFrameAndLeavesTheInsideClear) {
     EXPECT_TRUE(Is(screen, 15, 10, clWhite));
     EXPECT_TRUE(shape->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
+
+// A picture carried in read-only memory (the executable's, here a constant
+// buffer) gets pixels of its own before it is drawn on: the same picture, its
+// source left alone.
+TEST(ImageHolder, PictureTakesPixelsOfItsOwnAndLeavesItsSourceAlone) {
+    static const QRgb carried[] = {0xffc0c0c0, 0xffc0c0c0, 0xffc0c0c0,
+                                   0xffc0c0c0, 0xff0000ff, 0xffc0c0c0};
+    const QImage source(reinterpret_cast<const uchar*>(carried), 3, 2, 3 * sizeof(QRgb),
+                        QImage::Format_RGB32);
+    ImageHolder holder;
+    holder.Picture().setImage(source);
+    ASSERT_EQ(holder.Picture().image().constBits(), source.constBits());
+
+    holder.Picture().OwnPixels();
+    EXPECT_NE(holder.Picture().image().constBits(), source.constBits());
+    EXPECT_EQ(holder.Picture().image(), source);
+    EXPECT_EQ(holder.Picture().image().format(), QImage::Format_RGB32);
+
+    holder.Picture().canvas().MoveTo(0, 0);
+    holder.Picture().canvas().LineTo(2, 0);
+    EXPECT_TRUE(Is(holder.Picture().image(), 1, 0, clBlack));
+    EXPECT_EQ(carried[1], 0xffc0c0c0U);
+}

@@ -543,6 +543,15 @@ TEST(LayoutPictures, HaveTheSizesOfTheirControlsAndTheSceneStartsBlank) {
     EXPECT_EQ(window.Image1->Picture().image(), window.Image2->Picture().image());
 }
 
+// The blank scene is shown from the executable; the slope cache, drawn on at
+// every change of the slope, has pixels of its own from the start, so its
+// first drawing copies nothing.
+TEST(LayoutPictures, TheSlopeCacheHasPixelsOfItsOwnBesideTheCarriedBlankScene) {
+    TForm1 window;
+    EXPECT_NE(window.Image1->Picture().image().constBits(),
+              window.Image2->Picture().image().constBits());
+}
+
 TEST_F(LayoutTable, ReadOutsAndSceneHaveAccessibleNames) {
     for (const char* name : {"PaintBox1", "PaintBox2", "UpDown1", "UpDown2", "Edit1", "Edit2",
                              "Edit7", "Edit3", "Label10"}) {
