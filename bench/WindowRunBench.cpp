@@ -2,7 +2,9 @@
 // against the same descent through downhill-run, how long the window goes
 // without handling events in runs where the car hardly moves, and the time
 // from a process start to the window's first painted frame, and the processor
-// time of a start up to that frame against a minimal Qt Widgets window.
+// time of a start up to that frame against a minimal Qt Widgets window (and,
+// to tell the text system's set-up from the rest, against the same window
+// with one line of text in the program's face).
 //
 // Offscreen unless QT_QPA_PLATFORM says otherwise; bench/window-bench-x11.sh
 // runs it on the X11 platform under a private Xvfb.
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -40,6 +43,7 @@ std::unique_ptr<TForm1> window;
 
 constexpr const char* FirstFrameFlag = "--first-frame-only";
 constexpr const char* MinimalWindowFlag = "--minimal-window-only";
+constexpr const char* MinimalTextWindowFlag = "--minimal-text-window-only";
 
 // Ends the process once the picture of the paint event it sees has been
 // pushed to the screen.
@@ -70,8 +74,11 @@ int FirstFrameOnly() {
 // The reference for the start-up: a plain widget window of the program's
 // window's size, shown maximized as the program shows its window (so both
 // fill the same area, with a window manager or without one), ended after its
-// first frame.
-int MinimalWindowOnly(QSize size) {
+// first frame. With `withText`, the window also shows one line in the
+// program's own face, registered as the program registers it: what any
+// window that draws text pays for the font system's set-up (fontconfig reads
+// its whole configuration on X11), the plain window never pays.
+int MinimalWindowOnly(QSize size, bool withText) {
     QWidget plain;
     struct Painted : QObject {
         bool eventFilter(QObject* /*watched*/, QEvent* event) override {
@@ -81,7 +88,15 @@ int MinimalWindowOnly(QSize size) {
             return false;
         }
     } painted;
-    plain.installEventFilter(&painted);
+    if (withText) {
+        InstallEmbeddedFonts();
+        auto* line = new QLabel(QStringLiteral("Geschwindigkeit"), &plain);
+        line->move(8, 8);
+        // The label paints after the window: its picture is then complete.
+        line->installEventFilter(&painted);
+    } else {
+        plain.installEventFilter(&painted);
+    }
     plain.resize(size);
     plain.showMaximized();
     plain.activateWindow();
@@ -269,7 +284,8 @@ QSize ProgramWindowSize() {
 
 // The processor time of a start up to the first complete frame against a
 // minimal Qt Widgets window of the same size, started in turns in the same
-// run: `first_frame_ratio` is the window's median over the minimal one's.
+// run: `first_frame_ratio` is the window's median over the minimal one's,
+// `first_frame_ratio_text` over the minimal one's with a line of text.
 void StartUpCpuAgainstMinimalWindow(benchmark::State& state) {
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
     const QSize size = ProgramWindowSize();
@@ -277,23 +293,29 @@ void StartUpCpuAgainstMinimalWindow(benchmark::State& state) {
         std::to_string(size.width()) + "x" + std::to_string(size.height());
     std::vector<double> program;
     std::vector<double> minimal;
+    std::vector<double> minimalText;
     for (auto _ : state) {
         for (int round = 0; round < 10; ++round) {
             const auto programStart = bench::RunProgram(self, {FirstFrameFlag});
             const auto minimalStart = bench::RunProgram(self, {MinimalWindowFlag, sizeOption});
-            if (!programStart || !minimalStart) {
+            const auto textStart = bench::RunProgram(self, {MinimalTextWindowFlag, sizeOption});
+            if (!programStart || !minimalStart || !textStart) {
                 state.SkipWithError("a window did not paint its first frame");
                 return;
             }
             program.push_back(programStart->cpuSeconds);
             minimal.push_back(minimalStart->cpuSeconds);
+            minimalText.push_back(textStart->cpuSeconds);
         }
     }
     const double programCpu = bench::Median(program);
     const double minimalCpu = bench::Median(minimal);
+    const double minimalTextCpu = bench::Median(minimalText);
     state.counters["program_ms"] = programCpu * 1e3;
     state.counters["minimal_ms"] = minimalCpu * 1e3;
+    state.counters["minimal_text_ms"] = minimalTextCpu * 1e3;
     state.counters["first_frame_ratio"] = programCpu / minimalCpu;
+    state.counters["first_frame_ratio_text"] = programCpu / minimalTextCpu;
 }
 BENCHMARK(StartUpCpuAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -303,10 +325,12 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    if (argc == 3 && std::string(argv[1]) == MinimalWindowFlag) {
+    if (argc == 3 && (std::string(argv[1]) == MinimalWindowFlag ||
+                      std::string(argv[1]) == MinimalTextWindowFlag)) {
         QApplication app(argc, argv);
         const QStringList size = QString(argv[2]).split('x');
-        return MinimalWindowOnly(QSize(size.value(0).toInt(), size.value(1).toInt()));
+        return MinimalWindowOnly(QSize(size.value(0).toInt(), size.value(1).toInt()),
+                                 std::string(argv[1]) == MinimalTextWindowFlag);
     }
     Application app(argc, argv);
     InstallEmbeddedFonts();
