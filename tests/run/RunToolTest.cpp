@@ -130,6 +130,9 @@ TEST_F(RunTool, BadInputIsRefusedWithOneLine) {
         {"--sim-speed 1,2", "--sim-speed"},
         {"--jobs 0", "--jobs"},
         {"--gradient 1:3 --jobs two", "--jobs"},
+        // Every value of every parameter: over a hundred million descents.
+        {"--gradient 1:30 --track-km 1:5 --mass 500:5000 --cw 0.1:2 --area 1:10 --csv t.csv",
+         "123123000 descents"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Run(c.arguments);

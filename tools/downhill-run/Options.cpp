@@ -9,6 +9,8 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace {
 
@@ -34,6 +36,28 @@ std::optional<std::int32_t> SliderPosition(const std::string& text, const Slider
         return std::nullopt;
     }
     return static_cast<std::int32_t>(position);
+}
+
+// A series rolls every combination of the values given: five full ranges
+// would be over a hundred million descents, weeks of processor time and more
+// memory than a school computer has. A million descents take hours (about
+// 14 ms of processor time each on 1 km without drag) and a few hundred
+// megabytes.
+constexpr std::uint64_t kMaxSeriesDescents = 1'000'000;
+
+// Refuses a series with more descents than one program run takes on.
+std::optional<ParseExit> RefuseHugeSeries(const RunOptions& options) {
+    std::uint64_t descents = 1;
+    for (const RunOptions::Varied& varied : options.series) {
+        descents *= varied.positions.size(); // at most 451 values each: no overflow
+    }
+    if (descents <= kMaxSeriesDescents) {
+        return std::nullopt;
+    }
+    return ParseExit{2, "",
+                     "downhill-run: the values given make a series of " + std::to_string(descents) +
+                         " descents; at most " + std::to_string(kMaxSeriesDescents) +
+                         " are rolled at once (see --help)"};
 }
 
 ParseExit BadValue(const std::string& name, const char* accepts, const std::string& got) {
@@ -173,6 +197,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         if (values->series) {
             options.series.push_back({targets[i], values->positions});
         }
+    }
+    if (const std::optional<ParseExit> refused = RefuseHugeSeries(options)) {
+        return {std::nullopt, *refused};
     }
     if (const std::optional<ParseExit> refused = ReadJobs(jobs, options)) {
         return {std::nullopt, *refused};

@@ -136,7 +136,13 @@ void Complain(const std::string& line) {
 } // namespace
 
 std::vector<RunOptions> SeriesDescents(const RunOptions& options) {
-    std::vector<RunOptions> runs{options};
+    // Each descent is a single run: it carries neither the series (a copy of
+    // every list per descent would take more memory than the descents) nor
+    // the CSV target, which is the whole table's.
+    RunOptions single = options;
+    single.series.clear();
+    single.csvPath.reset();
+    std::vector<RunOptions> runs{single};
     for (const RunOptions::Varied& varied : options.series) {
         std::vector<RunOptions> combined;
         combined.reserve(runs.size() * varied.positions.size());

@@ -1,7 +1,7 @@
 // downhill-run: one descent of the downhill car without a window.
 //
 // Exit status: 0 the car reached the end of the track; 1 output was lost (the
-// report or the CSV could not be written); 2 bad input, including a --csv
+// report or the CSV could not be written, or memory ran out); 2 bad input, including a --csv
 // target that cannot be written (one line on stderr, nothing on stdout, checked
 // before the run); 3 the car did not reach the end: it cannot move at all, or
 // --max-time ran out first (the read-outs reached are printed). Interrupted by
@@ -21,7 +21,9 @@
 #include "StandardStreams.h"
 
 #include <cstdio>
+#include <exception>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -39,10 +41,7 @@ bool Deliver(std::FILE* stream, const std::string& text, const char* what) {
     return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    PrepareStandardStreams();
+int RunProgram(int argc, char** argv) {
     const ProgramArguments arguments(argc, argv);
     const ParseResult parsed = ParseOptions(arguments.count(), arguments.values());
     if (!parsed.options) {
@@ -107,4 +106,22 @@ int main(int argc, char** argv) {
         return 1;
     }
     return arrived ? 0 : 3;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    PrepareStandardStreams();
+    // Memory can run out anywhere (a large series on a small machine). The
+    // program then says so and ends as with lost output; unwinding on the way
+    // here removes a temporary file not yet saved, and the old file stays as
+    // it was.
+    try {
+        return RunProgram(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("downhill-run: not enough memory to go on\n", stderr);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "downhill-run: cannot go on: %s\n", error.what());
+    }
+    return 1;
 }
