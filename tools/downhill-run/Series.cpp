@@ -14,6 +14,7 @@
 #include <exception>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -167,10 +168,21 @@ RunSeries(std::span<const RunOptions> runs, unsigned jobs,
     pool.reserve(threads);
     for (std::size_t t = 0; t < threads; ++t) {
         work.ThreadStarted();
-        pool.push_back(StartWorkerThread([&work] {
-            work.Work();
+        try {
+            pool.push_back(StartWorkerThread([&work] {
+                work.Work();
+                work.ThreadEnded();
+            }));
+        } catch (const std::system_error&) {
+            // The system gives no more threads (a limit on processes): the
+            // descents go on on the threads that started; without any, the
+            // series cannot run at all.
             work.ThreadEnded();
-        }));
+            if (pool.empty()) {
+                throw;
+            }
+            break;
+        }
     }
     work.Wait(progress);
     for (std::thread& thread : pool) {
