@@ -9,6 +9,15 @@
 
 namespace {
 
+// "v,v,...,v", `count` times.
+std::string RepeatedValue(const std::string& value, int count) {
+    std::string list = value;
+    for (int i = 1; i < count; ++i) {
+        list += "," + value;
+    }
+    return list;
+}
+
 TEST_F(RunTool, DefaultDescentPrintsTheWindowsReadouts) {
     const Outcome outcome = Run("--decimal-separator comma");
     EXPECT_EQ(outcome.status, 0) << outcome.err;
@@ -133,6 +142,12 @@ TEST_F(RunTool, BadInputIsRefusedWithOneLine) {
         // Every value of every parameter: over a hundred million descents.
         {"--gradient 1:30 --track-km 1:5 --mass 500:5000 --cw 0.1:2 --area 1:10 --csv t.csv",
          "123123000 descents"},
+        // Five lists of 8192 values: 2^65 descents, a count that wraps to 0 in
+        // 64 bits.
+        {"--gradient " + RepeatedValue("1", 8192) + " --track-km " + RepeatedValue("1", 8192) +
+             " --mass " + RepeatedValue("500", 8192) + " --cw " + RepeatedValue("1", 8192) +
+             " --area " + RepeatedValue("1", 8192),
+         "more than 18446744073709551615 descents"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Run(c.arguments);

@@ -10,6 +10,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace {
@@ -45,17 +46,29 @@ std::optional<std::int32_t> SliderPosition(const std::string& text, const Slider
 // megabytes.
 constexpr std::uint64_t kMaxSeriesDescents = 1'000'000;
 
-// Refuses a series with more descents than one program run takes on.
+// Refuses a series with more descents than one program run takes on. Lists
+// may be long (thousands of values in one argument), so a count that would
+// not fit in 64 bits is said as more than the largest that does, instead of
+// wrapping around to a small one.
 std::optional<ParseExit> RefuseHugeSeries(const RunOptions& options) {
+    constexpr std::uint64_t Largest = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t descents = 1;
+    bool counted = true;
     for (const RunOptions::Varied& varied : options.series) {
-        descents *= varied.positions.size(); // at most 451 values each: no overflow
+        const std::uint64_t values = varied.positions.size(); // never empty
+        if (descents > Largest / values) {
+            counted = false;
+            break;
+        }
+        descents *= values;
     }
-    if (descents <= kMaxSeriesDescents) {
+    if (counted && descents <= kMaxSeriesDescents) {
         return std::nullopt;
     }
+    const std::string count =
+        counted ? std::to_string(descents) : "more than " + std::to_string(Largest);
     return ParseExit{2, "",
-                     "downhill-run: the values given make a series of " + std::to_string(descents) +
+                     "downhill-run: the values given make a series of " + count +
                          " descents; at most " + std::to_string(kMaxSeriesDescents) +
                          " are rolled at once (see --help)"};
 }
