@@ -14,7 +14,7 @@ skip() {
 [ "$(id -u)" = 0 ] || skip "not root"
 command -v setpriv >/dev/null || skip "no setpriv"
 id nobody >/dev/null 2>&1 || skip "no user nobody"
-[ "$(setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$program" && echo yes)" = yes ] ||
+setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$program" ||
   skip "nobody cannot run $program"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/downhill-threads.XXXXXX")

@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
     try {
         return RunProgram(argc, argv);
     } catch (const std::bad_alloc&) {
+        // Said without building a string: there is no memory for one.
         std::fputs("downhill-run: not enough memory to go on\n", stderr);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "downhill-run: cannot go on: %s\n", error.what());
