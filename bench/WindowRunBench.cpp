@@ -325,16 +325,16 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    if (argc == 3 && (std::string(argv[1]) == MinimalWindowFlag ||
-                      std::string(argv[1]) == MinimalTextWindowFlag)) {
+    const std::string mode = argc >= 2 ? argv[1] : "";
+    if (argc == 3 && (mode == MinimalWindowFlag || mode == MinimalTextWindowFlag)) {
         QApplication app(argc, argv);
         const QStringList size = QString(argv[2]).split('x');
         return MinimalWindowOnly(QSize(size.value(0).toInt(), size.value(1).toInt()),
-                                 std::string(argv[1]) == MinimalTextWindowFlag);
+                                 mode == MinimalTextWindowFlag);
     }
     Application app(argc, argv);
     InstallEmbeddedFonts();
-    if (argc == 2 && std::string(argv[1]) == FirstFrameFlag) {
+    if (argc == 2 && mode == FirstFrameFlag) {
         return FirstFrameOnly();
     }
     Application::setQuitOnLastWindowClosed(false);
