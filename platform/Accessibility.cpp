@@ -111,6 +111,9 @@ public:
     explicit NamedLabelAccessible(QLabel* label)
         : PlacedTextAccessible(label, QAccessible::StaticText) {}
 
+    // Both of the base's texts: the one overridden below and the text interface's.
+    using PlacedTextAccessible::text;
+
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
             return Text();

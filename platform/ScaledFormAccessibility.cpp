@@ -194,6 +194,9 @@ public:
     explicit LineEditAccessible(QLineEdit* edit)
         : PlacedTextAccessible(edit, QAccessible::EditableText) {}
 
+    // Both of the base's texts: the one overridden below and the text interface's.
+    using PlacedTextAccessible::text;
+
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) {
             return Text();
