@@ -45,6 +45,9 @@ void Report(const QString& message) {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    if (PostponedWhileWaiting(receiver, event)) {
+        return true;
+    }
     // The handler that threw has ended; the event counts as not handled and
     // dispatch goes on with the next one.
     try {
@@ -63,17 +66,6 @@ void Application::ReportCurrentException() {
     } catch (...) {
         Report(tr("Unbekannter Fehler"));
     }
-}
-
-void Application::ProcessMessages() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    // Events that the handlers above posted are waiting too; deliver them
-    // before returning.
-    QCoreApplication::sendPostedEvents();
-}
-
-void Application::WaitForMessage() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void Application::SetExceptionReporter(ExceptionReporter reporter) {

@@ -20,7 +20,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Handles every event waiting, then returns. Handlers run from here may
-    // call it again.
+    // call it again. In the browser it also gives the page its turn now and
+    // then, so the page draws and takes input (ApplicationPumpWeb.cpp).
     static void ProcessMessages();
     // Blocks until at least one event has arrived and handles what is waiting.
     static void WaitForMessage();
@@ -41,4 +42,11 @@ public:
     // The default shows the message in a modal message box; an empty
     // reporter restores the default.
     static void SetExceptionReporter(ExceptionReporter reporter);
+
+private:
+    // In the browser, an input or timer event that arrives while the
+    // program's own stack waits (in a pump or a dialog) is posted, to be
+    // handled once that stack goes on, as the desktop would handle it inside
+    // the waiting pump. Always false on the desktop.
+    static bool PostponedWhileWaiting(QObject* receiver, QEvent* event);
 };
