@@ -3,6 +3,7 @@
 
 #include "ui/ChartExport.h"
 
+#include "platform/LongPressMenu.h"
 #include "platform/PaintBox.h"
 #include "simulation/LatestRun.h"
 #include "simulation/TraceRows.h"
@@ -32,7 +33,10 @@ const char* PictureFormatFor(const QString& path) {
     return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ? "JPEG" : "PNG";
 }
 
-void CopyChart(const TForm1& form) {
+void CopyChart(TForm1& form) {
+    if (!ClipboardReachable(form)) {
+        return;
+    }
     QGuiApplication::clipboard()->setImage(ChartPicture(form));
 }
 
@@ -119,5 +123,6 @@ void InstallChartAndDataMenu(TForm1& form) {
           static_cast<QWidget*>(form.Image3)}) {
         surface->addActions(commands);
         surface->setContextMenuPolicy(Qt::ActionsContextMenu);
+        OpenMenuOnLongPress(*surface);
     }
 }
