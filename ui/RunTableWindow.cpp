@@ -96,14 +96,17 @@ private:
         return rows;
     }
 
-    static void ToClipboard(const std::vector<DescentSummary>& rows) {
+    void ToClipboard(const std::vector<DescentSummary>& rows) {
+        if (!ClipboardReachable(*this)) {
+            return;
+        }
         QGuiApplication::clipboard()->setText(
             QString::fromStdString(SummaryTabSeparated(rows, DecimalSeparator())));
     }
 
-    void CopyAll() const { ToClipboard(RowsShown(false)); }
+    void CopyAll() { ToClipboard(RowsShown(false)); }
 
-    void CopySelected() const {
+    void CopySelected() {
         const std::vector<DescentSummary> rows = RowsShown(true);
         if (!rows.empty()) {
             ToClipboard(rows);

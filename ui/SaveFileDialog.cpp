@@ -182,6 +182,12 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
     return chosen;
 }
 
+bool EndsAsFilterOffers(const QString& name, const QString& filter) {
+    const QList<QRegularExpression> patterns = FilterPatterns(filter);
+    return std::any_of(patterns.begin(), patterns.end(),
+                       [&name](const QRegularExpression& p) { return p.match(name).hasMatch(); });
+}
+
 void RememberSaveFolder(const QString& savedPath) {
     LastFolder() = QFileInfo(savedPath).absolutePath();
 }

@@ -22,6 +22,10 @@ using SaveFileAsker =
 QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggestedName,
                         const QString& filter, const QString& suffix);
 
+// True when `name` ends as `filter` ("Bilder (*.png *.jpg)") offers; a name
+// that does not gets the dialog's suffix.
+bool EndsAsFilterOffers(const QString& name, const QString& filter);
+
 // The next dialog opens in the folder of `savedPath`. Called once a file has
 // been written there, not for a name the dialog returned: a folder where
 // saving failed is not offered again.

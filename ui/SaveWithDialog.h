@@ -14,7 +14,13 @@ void ShowMessage(QWidget& near, QMessageBox::Icon icon, const QString& caption,
 
 // Asks for a file name (ui/SaveFileDialog.h) and writes the file whole or not
 // at all (ui/WholeFile.h); a failure is shown, nothing is left behind then.
-// The next dialog opens where a file was saved last.
+// The next dialog opens where a file was saved last. In the browser it asks
+// for the name and hands the bytes to the browser's download.
 void SaveAs(QWidget& near, const QString& caption, const QString& suggestedName,
             const QString& filter, const QString& suffix,
             const std::function<bool(QIODevice&, const QString& path)>& write);
+
+// True where the program may put something on the clipboard. In a browser that
+// gives a page no clipboard (a page served over plain http, say) it says so,
+// in a message near `near`, and returns false.
+bool ClipboardReachable(QWidget& near);

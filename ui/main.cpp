@@ -5,6 +5,7 @@
 #include "ui/FittedWindow.h"
 #include "ui/QtTranslations.h"
 #include "ui/Unit1.h"
+#include "ui/WindowPlacement.h"
 
 #include <memory>
 #include <optional>
@@ -31,5 +32,5 @@ int main(int argc, char** argv) {
     // take the keys. On a screen too small for the layout, or at a scale
     // factor below 1, the window is shown scaled down instead.
     const ScreenFit shown(*window, askedScale);
-    return Application::exec();
+    return RunUntilLastWindowCloses();
 }
