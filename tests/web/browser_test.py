@@ -1,0 +1,271 @@
+#!/usr/bin/python3
+"""The browser build in Debian's headless Chromium, used as a pupil would.
+
+Served from a local web server (the folder) and opened from a file (the single
+.html), the page is clicked and tapped through Chromium's own input: the window
+appears with its German captions, "Start" runs the default descent to its end,
+"Pause" holds a paced run's time, a saved CSV arrives as a download with the
+bytes of downhill-run --csv, a finger's tap presses "Start". What the window
+shows is read from screenshots (tesseract), which are kept for a look.
+
+    browser_test.py --folder build-web/web --single build-web/downhill.html \
+        --ui ui/Unit1.ui --csv-expected FILE --artifacts DIR
+"""
+import argparse
+import functools
+import http.server
+import pathlib
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import xml.etree.ElementTree as ElementTree
+
+from PIL import Image
+from selenium import webdriver
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+LAYOUT_WIDTH = 1018
+
+
+def control_rectangles(ui_file):
+    """Each named control's rectangle in the layout, from the form description."""
+    rectangles = {}
+
+    def walk(element, origin_x, origin_y):
+        for child in element.findall("widget"):
+            rect = child.find("./property[@name='geometry']/rect")
+            x, y = origin_x, origin_y
+            if rect is not None:
+                x += int(rect.find("x").text)
+                y += int(rect.find("y").text)
+                rectangles[child.get("name")] = (x, y, int(rect.find("width").text),
+                                                 int(rect.find("height").text))
+            walk(child, x, y)
+
+    form = ElementTree.parse(ui_file).getroot().find("widget")
+    walk(form, 0, 0)
+    return rectangles
+
+
+class Page:
+    def __init__(self, driver, controls, artifacts):
+        self.driver = driver
+        self.controls = controls
+        self.artifacts = artifacts
+        self.shots = 0
+
+    def wait_for_window(self, timeout=60):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            state = self.driver.execute_script(
+                "const s = document.getElementById('screen');"
+                "return [getComputedStyle(s).display, document.getElementById('words').innerText,"
+                " s.querySelector('canvas') !== null];")
+            if state[0] == "block" and state[2]:
+                return
+            if "Fehler" in state[1] or "nicht" in state[1]:
+                raise AssertionError("the page says: " + state[1])
+            time.sleep(0.05)
+        raise AssertionError("the window did not appear within %d s" % timeout)
+
+    def canvas(self):
+        return self.driver.find_element(By.CSS_SELECTOR, "#screen canvas")
+
+    def scale(self):
+        return self.driver.find_element(By.ID, "screen").rect["width"] / LAYOUT_WIDTH
+
+    def centre(self, name):
+        """Where a control's middle is, in the page's CSS pixels."""
+        x, y, width, height = self.controls[name]
+        origin = self.driver.find_element(By.ID, "screen").rect
+        s = self.scale()
+        return origin["x"] + (x + width / 2) * s, origin["y"] + (y + height / 2) * s
+
+    def click(self, name):
+        x, y = self.centre(name)
+        ActionChains(self.driver).move_by_offset(0, 0).perform()
+        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                                    {"type": "mouseMoved", "x": x, "y": y})
+        for kind in ("mousePressed", "mouseReleased"):
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+
+    def tap(self, name):
+        x, y = self.centre(name)
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        time.sleep(0.05)
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": "touchEnd", "touchPoints": []})
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def screenshot(self, label):
+        self.shots += 1
+        path = self.artifacts / ("%02d-%s.png" % (self.shots, label))
+        self.driver.save_screenshot(str(path))
+        return path
+
+    def read(self, name, label="read"):
+        """The text a control shows, read off the screen."""
+        shot = Image.open(self.screenshot(label))
+        x, y, width, height = self.controls[name]
+        origin = self.driver.find_element(By.ID, "screen").rect
+        s = self.scale()
+        box = (int(origin["x"] + x * s) + 2, int(origin["y"] + y * s) + 2,
+               int(origin["x"] + (x + width) * s) - 2, int(origin["y"] + (y + height) * s) - 2)
+        crop = shot.convert("L").crop(box)
+        crop = crop.resize((crop.width * 4, crop.height * 4), Image.LANCZOS)
+        with tempfile.NamedTemporaryFile(suffix=".png") as picture:
+            crop.save(picture.name)
+            text = subprocess.run(["tesseract", picture.name, "-", "--psm", "7"],
+                                  capture_output=True, text=True, check=True).stdout
+        return "".join(text.split())
+
+    def wait_for_text(self, name, wanted, timeout):
+        wanted = "".join(wanted.split())
+        deadline = time.monotonic() + timeout
+        seen = None
+        while time.monotonic() < deadline:
+            seen = self.read(name, "wait-" + name)
+            if seen == wanted:
+                return
+            time.sleep(0.5)
+        raise AssertionError("%s shows %r, not %r" % (name, seen, wanted))
+
+
+def chromium(download_dir):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--use-angle=swiftshader",
+                     "--enable-unsafe-swiftshader", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--disable-quic", "--lang=de-DE",
+                     "--window-size=1600,1000", "--allow-file-access-from-files",
+                     "--user-data-dir=" + tempfile.mkdtemp(prefix="downhill-chromium-")):
+        options.add_argument(argument)
+    options.add_experimental_option("prefs", {
+        "intl.accept_languages": "de-DE,de",
+        "download.default_directory": str(download_dir),
+        "download.prompt_for_download": False,
+    })
+    service = Service(executable_path="/usr/bin/chromedriver")
+    driver = webdriver.Chrome(options=options, service=service)
+    driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                           {"behavior": "allow", "downloadPath": str(download_dir)})
+    return driver
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {".wasm": "application/wasm", ".js": "text/javascript",
+                      ".html": "text/html", "": "application/octet-stream"}
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=str(folder))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def wait_for_download(folder, name, timeout=30):
+    deadline = time.monotonic() + timeout
+    target = folder / name
+    while time.monotonic() < deadline:
+        if target.exists() and not any(folder.glob("*.crdownload")):
+            return target.read_bytes()
+        time.sleep(0.2)
+    raise AssertionError("no download %s in %s: %s" % (name, folder, list(folder.iterdir())))
+
+
+def check_served(page, downloads, expected_csv):
+    # The default descent, started by a click, to its end.
+    page.screenshot("opened")
+    page.click("Button1")
+    page.wait_for_text("Edit2", "35,9 s", 120)
+    page.wait_for_text("Edit7", "1000,0 m", 5)
+    page.wait_for_text("Edit1", "55,7 m/s = 200,4 km/h", 5)
+    page.screenshot("run-ended")
+
+    # The latest run's numbers as a download: Ctrl+S, the name as offered.
+    page.keys(Keys.CONTROL, "s", Keys.CONTROL)
+    time.sleep(1.0)
+    page.screenshot("save-asked")
+    page.keys(Keys.ENTER)
+    saved = wait_for_download(downloads, "Messwerte.csv")
+    if saved != expected_csv:
+        raise AssertionError("the downloaded CSV (%d bytes) differs from downhill-run's (%d bytes)"
+                             % (len(saved), len(expected_csv)))
+
+    # Real time: "Pause" holds the time shown.
+    page.keys(Keys.CONTROL, "e", Keys.CONTROL)
+    page.click("Button1")
+    time.sleep(2.0)
+    page.click("Button4")
+    time.sleep(0.5)
+    held = page.read("Edit2", "paused")
+    time.sleep(2.0)
+    still = page.read("Edit2", "still-paused")
+    if held != still or held in ("0,0s", "0s", ""):
+        raise AssertionError("paused, the time went from %r to %r" % (held, still))
+    page.click("Button5")  # "Weiter" where "Pause" was
+    page.keys(Keys.CONTROL, "0", Keys.CONTROL)
+    page.wait_for_text("Edit2", "35,9 s", 120)
+
+    # A finger's tap on "Löschen", then on "Start".
+    page.tap("Button6")
+    page.wait_for_text("Edit2", "0 s", 20)
+    page.tap("Button1")
+    page.wait_for_text("Edit2", "35,9 s", 120)
+    page.screenshot("tapped-run-ended")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--folder", type=pathlib.Path, required=True)
+    parser.add_argument("--single", type=pathlib.Path, required=True)
+    parser.add_argument("--ui", type=pathlib.Path, required=True)
+    parser.add_argument("--csv-expected", type=pathlib.Path, required=True)
+    parser.add_argument("--artifacts", type=pathlib.Path, required=True)
+    arguments = parser.parse_args()
+    arguments.artifacts.mkdir(parents=True, exist_ok=True)
+    controls = control_rectangles(arguments.ui)
+    expected_csv = arguments.csv_expected.read_bytes()
+
+    downloads = pathlib.Path(tempfile.mkdtemp(prefix="downhill-downloads-"))
+    server = serve(arguments.folder)
+    driver = chromium(downloads)
+    try:
+        page = Page(driver, controls, arguments.artifacts)
+        driver.get("http://127.0.0.1:%d/index.html" % server.server_address[1])
+        page.wait_for_window()
+        check_served(page, downloads, expected_csv)
+
+        # The single file, opened from the disk.
+        opened = time.monotonic()
+        driver.get(arguments.single.resolve().as_uri())
+        page.wait_for_window()
+        print("single file: first frame %.2f s after opening" % (time.monotonic() - opened))
+        page.screenshot("single-file")
+        page.click("Button1")
+        page.wait_for_text("Edit2", "35,9 s", 120)
+        page.screenshot("single-file-run-ended")
+    finally:
+        for line in driver.get_log("browser") if hasattr(driver, "get_log") else []:
+            print("browser:", line.get("message", line))
+        driver.quit()
+        server.shutdown()
+    print("browser test: all passed; screenshots in", arguments.artifacts)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
