@@ -17,7 +17,7 @@
 # host's Qt. Its tools (moc, uic, rcc) build the other platform's code, and
 # both must agree exactly, so the version built is the host's.
 find_host_qt() {
-  qt_host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+  qt_host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools) || return
   qt_version=${qt_host_version%%+*}
   qt_version=${qt_version#*:}
 }
