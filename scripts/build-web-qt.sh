@@ -30,9 +30,6 @@ emscripten_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cma
 # Its JavaScript optimiser runs under the installed node, which finds
 # Debian's acorn only there.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-# Qt's configure would otherwise look for emscripten under $EMSDK; the
-# toolchain file below names it, so the result does not depend on the caller.
-unset EMSDK
 
 check_prefix() {
   local prefix=$1 file
