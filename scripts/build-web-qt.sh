@@ -12,7 +12,8 @@
 #
 # The build lives outside the tree, in $DOWNHILL_CACHE (default
 # /var/cache/downhill)/qt6-<version>-wasm/{src,build,prefix}, because it takes
-# about 20 minutes on two cores and is shared by every checkout. Re-running
+# 20 minutes on two quiet cores (40 on a busy machine) and is shared by every
+# checkout. Re-running
 # continues an interrupted build where ninja stopped; a finished one is only
 # checked. The host's Qt tools (moc, uic, rcc) are used, so the version built
 # is the host's. The options are those of the ready-built prefix that
