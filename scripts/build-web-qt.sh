@@ -13,10 +13,9 @@
 # The build lives outside the tree, in $DOWNHILL_CACHE (default
 # /var/cache/downhill)/qt6-<version>-wasm/{src,build,prefix}, because it takes
 # 20 minutes on two quiet cores (40 on a busy machine) and is shared by every
-# checkout. Re-running
-# continues an interrupted build where ninja stopped; a finished one is only
-# checked. The host's Qt tools (moc, uic, rcc) are used, so the version built
-# is the host's. The options are those of the ready-built prefix that
+# checkout. Re-running continues an interrupted build where ninja stopped; a
+# finished one is only checked. The host's Qt tools (moc, uic, rcc) are used,
+# so the version built is the host's. The options are those of the ready-built prefix that
 # scripts/find-web-qt.sh unpacks, so both give the same Qt.
 #
 # Environment: DOWNHILL_CACHE (cache root), DOWNHILL_QT_JOBS (default 2).
