@@ -15,8 +15,9 @@
 # 20 minutes on two quiet cores (40 on a busy machine) and is shared by every
 # checkout. Re-running continues an interrupted build where ninja stopped; a
 # finished one is only checked. The host's Qt tools (moc, uic, rcc) are used,
-# so the version built is the host's. The options are those of the ready-built prefix that
-# scripts/find-web-qt.sh unpacks, so both give the same Qt.
+# so the version built is the host's. The options are those of the
+# ready-built prefix that scripts/find-web-qt.sh unpacks, so both give the
+# same Qt.
 #
 # Environment: DOWNHILL_CACHE (cache root), DOWNHILL_QT_JOBS (default 2).
 set -euo pipefail
