@@ -20,7 +20,8 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$here/cmake/mingw-w64-x86_64.cmake
-. "$here/scripts/debian-source.sh"
+# shellcheck source=qt-source-build.sh
+. "$here/scripts/qt-source-build.sh"
 
 check_prefix() {
   local prefix=$1
@@ -30,6 +31,13 @@ check_prefix() {
   fi
 }
 
+# A copy: the build outlives the checkout it was started from, and ninja
+# re-runs CMake when it finds the toolchain file gone.
+qt_toolchain() {
+  cp "$toolchain" "$cache/toolchain.cmake"
+  echo "$cache/toolchain.cmake"
+}
+
 if [ $# -ge 1 ]; then
   prefix=$(cd "$1" && pwd)
   check_prefix "$prefix"
@@ -37,10 +45,8 @@ if [ $# -ge 1 ]; then
   exit 0
 fi
 
-host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
-version=${host_version%%+*}
-version=${version#*:}
-cache=${DOWNHILL_CACHE:-/var/cache/downhill}/qt6-$version-mingw-w64
+find_host_qt
+cache=${DOWNHILL_CACHE:-/var/cache/downhill}/qt6-$qt_version-mingw-w64
 src=$cache/src
 build=$cache/build
 prefix=$cache/prefix
@@ -70,40 +76,4 @@ options=(
   -DFEATURE_androiddeployqt=OFF -DFEATURE_macdeployqt=OFF
   -DFEATURE_windeployqt=OFF
 )
-# The options a finished build was made with; other options make it stale.
-wanted=$(printf '%s\n' "${options[@]}" | sha256sum | cut -d' ' -f1)
-
-if [ -f "$cache/installed.stamp" ] && [ "$(cat "$cache/installed.stamp")" = "$wanted" ] &&
-  check_prefix "$prefix" 2>/dev/null; then
-  echo "$prefix"
-  exit 0
-fi
-rm -f "$cache/installed.stamp"
-
-make_cache "$cache"
-
-# 1. Debian's source, with Debian's patches applied.
-fetch_debian_source qt6-base "$host_version" "$src" "$cache/source.stamp"
-
-# 2. Configure. An interrupted first configure starts over (its cache may
-#    hold half a decision); a build made with other options is configured
-#    again in place, so ninja rebuilds only what the change touches.
-if [ ! -f "$build/build.ninja" ]; then
-  rm -rf "$build"
-  mkdir -p "$build"
-fi
-if [ ! -f "$build/build.ninja" ] || [ "$(cat "$cache/configured-with" 2>/dev/null)" != "$wanted" ]; then
-  # A copy: the build outlives the checkout it was started from, and ninja
-  # re-runs CMake when it finds the toolchain file gone.
-  cp "$toolchain" "$cache/toolchain.cmake"
-  cmake -G Ninja -S "$src" -B "$build" \
-    -DCMAKE_TOOLCHAIN_FILE="$cache/toolchain.cmake" "${options[@]}" 2>&1
-  echo "$wanted" >"$cache/configured-with"
-fi
-
-# 3. Build (ninja resumes where it stopped) and install.
-ninja -C "$build" -j "$jobs"
-ninja -C "$build" install >/dev/null
-check_prefix "$prefix"
-echo "$wanted" >"$cache/installed.stamp"
-echo "$prefix"
+build_qt_cached

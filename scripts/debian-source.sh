@@ -1,5 +1,6 @@
-# Sourced (not run) by the scripts that build a library for Windows from
-# Debian's own source package into a cache shared by every checkout.
+# Sourced (not run) by the scripts that build a library for another platform
+# (Windows, the browser) from Debian's own source package into a cache shared
+# by every checkout.
 
 # The command prefix that makes a command run as root: nothing for root.
 as_root=()

@@ -2,7 +2,9 @@
 # Installs the Debian packages that building, running and testing need.
 # Idempotent: asks apt only when something is missing. Extra package names
 # given as arguments are installed too (scripts/build-matrix.sh asks for clang);
-# --windows adds what cross-building for Windows and testing under Wine need.
+# --windows adds what cross-building for Windows and testing under Wine need;
+# --web what building for the browser (WebAssembly) and testing in a headless
+# browser need.
 set -euo pipefail
 
 windows_packages=(
@@ -10,13 +12,17 @@ windows_packages=(
   wine wine64
   e2fsprogs bsdutils
 )
+web_packages=(
+  emscripten
+  chromium chromium-driver
+)
 extra=()
 for argument in "$@"; do
-  if [ "$argument" = "--windows" ]; then
-    extra+=("${windows_packages[@]}")
-  else
-    extra+=("$argument")
-  fi
+  case $argument in
+    --windows) extra+=("${windows_packages[@]}") ;;
+    --web) extra+=("${web_packages[@]}") ;;
+    *) extra+=("$argument") ;;
+  esac
 done
 
 packages=(
