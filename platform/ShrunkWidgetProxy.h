@@ -4,7 +4,7 @@
 #include <QImage>
 
 // Shows a widget in a graphics scene drawn smaller than its own size, smoothly
-// and without leftovers at any device pixel ratio.
+// and without leftovers at any device pixel ratio, or larger, sharply.
 //
 // The widget is painted at its own size, one image pixel per logical pixel,
 // into a picture kept here, and the picture is drawn shrunk. So a one-pixel

@@ -1,8 +1,10 @@
 #include "ui/FittedWindow.h"
 
 #include "platform/ImageHolder.h"
+#include "platform/LongPressMenu.h"
 #include "platform/ScaledFormAccessibility.h"
 #include "platform/ShrunkWidgetProxy.h"
+#include "ui/AskedScaleFactor.h"
 #include "ui/Unit1.h"
 #include "ui/WindowPlacement.h"
 
@@ -56,6 +58,9 @@ FittedWindow::FittedWindow(TForm1& form, double largestScale)
         form.FocusFirstControl();
     }
     form.installEventFilter(this);
+    // A finger's press reaches the form's controls through the scene as a
+    // plain mouse press; the view itself still sees where it came from.
+    OpenMenuOnLongPress(*viewport());
     resize(layout_);
     // Screen readers and magnifiers meet one window, this one, with the
     // form's controls at their places on the screen.
@@ -130,6 +135,10 @@ bool Holds(const QSize& room, const QSize& needed) {
 } // namespace
 
 ScreenFit::ScreenFit(TForm1& form, double askedScale) : form_(form) {
+    if (LayoutAlwaysFitted()) {
+        ShowFitted(MaximumScaleFactor);
+        return;
+    }
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize layout = FittedWindow::LayoutSize(form);
     if (askedScale < 1.0) {

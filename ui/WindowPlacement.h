@@ -15,6 +15,12 @@ class QWidget;
 // window the user sees is the right one.
 QSize FrameAllowance();
 
+// True where the layout is always shown fitted to the screen, grown or shrunk
+// (FittedWindow): in the browser, whose page gives the program a screen of the
+// layout's shape at any size. (Qt 6.4 for WebAssembly takes clicks at the wrong
+// places under a QT_SCALE_FACTOR, so the browser never scales through it.)
+bool LayoutAlwaysFitted();
+
 // Shows the window filling the screen's work area: maximized on the desktop,
 // full screen (the whole page) in the browser.
 void ShowFilling(QWidget& window);

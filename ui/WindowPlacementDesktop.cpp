@@ -7,6 +7,10 @@ QSize FrameAllowance() {
     return {16, 48};
 }
 
+bool LayoutAlwaysFitted() {
+    return false;
+}
+
 void ShowFilling(QWidget& window) {
     window.showMaximized();
 }

@@ -37,6 +37,10 @@ QSize FrameAllowance() {
     return {0, 0};
 }
 
+bool LayoutAlwaysFitted() {
+    return true;
+}
+
 void ShowFilling(QWidget& window) {
     window.showFullScreen();
 }

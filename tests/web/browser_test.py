@@ -64,9 +64,9 @@ class Page:
         while time.monotonic() < deadline:
             state = self.driver.execute_script(
                 "const s = document.getElementById('screen');"
-                "return [getComputedStyle(s).display, document.getElementById('words').innerText,"
+                "return [getComputedStyle(s).visibility, document.getElementById('words').innerText,"
                 " s.querySelector('canvas') !== null];")
-            if state[0] == "block" and state[2]:
+            if state[0] == "visible" and state[2]:
                 return
             if "Fehler" in state[1] or "nicht" in state[1]:
                 raise AssertionError("the page says: " + state[1])
@@ -155,6 +155,7 @@ def chromium(download_dir):
         "download.default_directory": str(download_dir),
         "download.prompt_for_download": False,
     })
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     service = Service(executable_path="/usr/bin/chromedriver")
     driver = webdriver.Chrome(options=options, service=service)
     driver.execute_cdp_cmd("Browser.setDownloadBehavior",
