@@ -23,7 +23,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev
+  libcli11-dev nlohmann-json3-dev libfmt-dev libfast-float-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool x11-apps imagemagick
   openbox x11-utils

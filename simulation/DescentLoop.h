@@ -57,12 +57,12 @@
 
 #include "scene/SlopeGeometry.h"
 #include "simulation/BinadeSteps.h"
+#include "simulation/BitCast.h"
 #include "simulation/DescentPath.h"
 #include "simulation/DragSteps.h"
 #include "simulation/MotionStep.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -108,7 +108,7 @@ struct Stretch {
 
     // True when the rolling friction is +0 (switched off), whose subtraction
     // leaves every value as it is, -0 included.
-    bool NoRollDecel() const { return std::bit_cast<std::uint64_t>(RollDecel) == 0; }
+    bool NoRollDecel() const { return BitCast<std::uint64_t>(RollDecel) == 0; }
 
     double AccelAt(double speed) const {
         const Extended drag = (static_cast<Extended>(speed) * speed) * DragFactor;

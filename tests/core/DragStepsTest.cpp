@@ -9,8 +9,9 @@
 
 #include "simulation/DragSteps.h"
 
+#include "simulation/BitCast.h"
+
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ using descent::DragSteps;
 using descent::DragTerms;
 
 std::uint64_t Bits(double x) {
-    return std::bit_cast<std::uint64_t>(x);
+    return BitCast<std::uint64_t>(x);
 }
 
 // The plain step, written out as the motion step does it.
