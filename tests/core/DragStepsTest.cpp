@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -54,6 +55,9 @@ void PrintTo(const Row& row, std::ostream* out) {
 class DragStepsMatchPlainSteps : public testing::TestWithParam<Row> {};
 
 TEST_P(DragStepsMatchPlainSteps, SameValuesForEveryLength) {
+    if (std::numeric_limits<Extended>::digits != 64) {
+        GTEST_SKIP() << "no drag steps where the working precision is double";
+    }
     const Row& row = GetParam();
     const DragCarried start{static_cast<double>(row.terms.Downhill / row.terms.Mass),
                             row.startSpeed, 1.0, 1.0};
