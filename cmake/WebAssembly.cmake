@@ -8,6 +8,16 @@
 # out; NODERAWFS gives the program the host's files and working folder (a CSV
 # lands where it is asked for); EXIT_RUNTIME flushes the C library's streams
 # when main returns.
+#
+# C++ exceptions are caught (emscripten's default ignores them, so a throw
+# aborts: a refused option must end with its message and status 2), by
+# WebAssembly's own exception handling, which Node and today's browsers have.
+# Every object must agree, so this holds for the whole build.
+if(EMSCRIPTEN)
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
+endif()
+
 function(downhill_runs_under_node target)
   if(EMSCRIPTEN)
     target_link_options(${target} PRIVATE
