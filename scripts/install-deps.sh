@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing need.
 # Idempotent: asks apt only when something is missing. Extra package names
 # given as arguments are installed too (scripts/build-matrix.sh asks for clang);
-# --windows adds what cross-building for Windows and testing under Wine need.
+# --windows adds what cross-building for Windows and testing under Wine need;
+# --web what building the core for WebAssembly and testing it under Node need.
 set -euo pipefail
 
 windows_packages=(
@@ -10,10 +11,13 @@ windows_packages=(
   wine wine64
   e2fsprogs bsdutils
 )
+web_packages=(emscripten googletest)
 extra=()
 for argument in "$@"; do
   if [ "$argument" = "--windows" ]; then
     extra+=("${windows_packages[@]}")
+  elif [ "$argument" = "--web" ]; then
+    extra+=("${web_packages[@]}")
   else
     extra+=("$argument")
   fi
