@@ -61,6 +61,7 @@
 #include "simulation/DescentPath.h"
 #include "simulation/DragSteps.h"
 #include "simulation/MotionStep.h"
+#include "simulation/StepLoopFunction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,7 +185,8 @@ enum class QuietEnd {
 // part is the span's upper bound, and the caller shortens `left` so that the
 // time limit cannot be reached.
 template <bool ConstantAccel, bool WithRollDecel>
-inline QuietEnd QuietRun(Motion& m, const Stretch& f, const AnchorSpan& span, std::int64_t& left) {
+DOWNHILL_STEP_LOOP inline QuietEnd QuietRun(Motion& m, const Stretch& f, const AnchorSpan& span,
+                                            std::int64_t& left) {
     double accel = m.Accel;
     double speed = m.Speed;
     double distance = m.Distance;
