@@ -25,11 +25,11 @@
 // same number of steps; SameMotion lets a benchmark check that.
 
 #include "BenchTiming.h"
+#include "simulation/BitCast.h"
 #include "simulation/Extended.h"
 #include "simulation/SimulationState.h"
 
 #include <benchmark/benchmark.h>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -103,7 +103,7 @@ inline double FloorSeconds(std::int64_t steps) {
 // True when two states hold the same motion to the last bit.
 inline bool SameMotion(const TSimulationState& a, const TSimulationState& b) {
     const auto same = [](double x, double y) {
-        return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+        return BitCast<std::uint64_t>(x) == BitCast<std::uint64_t>(y);
     };
     return same(a.Accel, b.Accel) && same(a.Speed, b.Speed) && same(a.Distance, b.Distance) &&
            same(a.Elapsed, b.Elapsed) && same(a.TimeStep, b.TimeStep);

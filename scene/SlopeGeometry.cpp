@@ -1,7 +1,8 @@
 #include "scene/SlopeGeometry.h"
 
+#include "simulation/BitCast.h"
+
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 double SlopeAlpha(std::int32_t gradientPercent) {
@@ -42,14 +43,14 @@ namespace {
 // Orders every double that is not a NaN as an unsigned integer, so that the
 // neighbours of a double are the integers next to its key.
 std::uint64_t OrderKey(double d) {
-    const auto bits = std::bit_cast<std::uint64_t>(d);
+    const auto bits = BitCast<std::uint64_t>(d);
     constexpr std::uint64_t sign = std::uint64_t{1} << 63;
     return (bits & sign) != 0 ? ~bits : bits | sign;
 }
 
 double FromOrderKey(std::uint64_t key) {
     constexpr std::uint64_t sign = std::uint64_t{1} << 63;
-    return std::bit_cast<double>((key & sign) != 0 ? key & ~sign : ~key);
+    return BitCast<double>((key & sign) != 0 ? key & ~sign : ~key);
 }
 
 // From a key that has the anchor toward a limit (up or down the keys): the last

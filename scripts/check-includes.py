@@ -55,8 +55,10 @@ MAY_INCLUDE = {
 }
 
 # Libraries the core may use besides the standard library: header-only, no
-# I/O and no Qt (a descent's summary is given as JSON text).
-CORE_LIBRARIES = {"nlohmann/json.hpp"}
+# I/O and no Qt (a descent's summary is given as JSON text; numbers are
+# written with fmt's formatting header, not its file or stream ones, and read
+# with fast_float).
+CORE_LIBRARIES = {"nlohmann/json.hpp", "fmt/format.h", "fast_float/fast_float.h"}
 
 # The compiler's x86 vector intrinsics, in which the descent's vector path
 # (simulation/VectorStepsAvx512.cpp, chosen by the build) is written.

@@ -3,8 +3,9 @@
 # Idempotent: asks apt only when something is missing. Extra package names
 # given as arguments are installed too (scripts/build-matrix.sh asks for clang);
 # --windows adds what cross-building for Windows and testing under Wine need;
-# --web what building for the browser (WebAssembly) and testing in a headless
-# browser need.
+# --web what building for the browser (WebAssembly), testing the core under
+# Node and the window in a headless browser need (Debian's Selenium drives it;
+# tesseract reads the screenshots).
 set -euo pipefail
 
 windows_packages=(
@@ -13,8 +14,8 @@ windows_packages=(
   e2fsprogs bsdutils
 )
 web_packages=(
-  emscripten
-  chromium chromium-driver
+  emscripten googletest
+  chromium chromium-driver python3-selenium tesseract-ocr
 )
 extra=()
 for argument in "$@"; do
@@ -29,7 +30,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev
+  libcli11-dev nlohmann-json3-dev libfmt-dev libfast-float-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool x11-apps imagemagick
   openbox x11-utils

@@ -57,12 +57,13 @@
 
 #include "scene/SlopeGeometry.h"
 #include "simulation/BinadeSteps.h"
+#include "simulation/BitCast.h"
 #include "simulation/DescentPath.h"
 #include "simulation/DragSteps.h"
 #include "simulation/MotionStep.h"
+#include "simulation/StepLoopFunction.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -108,7 +109,7 @@ struct Stretch {
 
     // True when the rolling friction is +0 (switched off), whose subtraction
     // leaves every value as it is, -0 included.
-    bool NoRollDecel() const { return std::bit_cast<std::uint64_t>(RollDecel) == 0; }
+    bool NoRollDecel() const { return BitCast<std::uint64_t>(RollDecel) == 0; }
 
     double AccelAt(double speed) const {
         const Extended drag = (static_cast<Extended>(speed) * speed) * DragFactor;
@@ -184,7 +185,8 @@ enum class QuietEnd {
 // part is the span's upper bound, and the caller shortens `left` so that the
 // time limit cannot be reached.
 template <bool ConstantAccel, bool WithRollDecel>
-inline QuietEnd QuietRun(Motion& m, const Stretch& f, const AnchorSpan& span, std::int64_t& left) {
+DOWNHILL_STEP_LOOP inline QuietEnd QuietRun(Motion& m, const Stretch& f, const AnchorSpan& span,
+                                            std::int64_t& left) {
     double accel = m.Accel;
     double speed = m.Speed;
     double distance = m.Distance;

@@ -1,12 +1,12 @@
 #include "simulation/DescentSummary.h"
 
+#include "simulation/DecimalText.h"
 #include "simulation/Extended.h"
 #include "simulation/NumberFormat.h"
 #include "simulation/SliderValues.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
@@ -60,9 +60,7 @@ std::string_view OnOff(bool on) {
 
 // The shortest text that reads back as the same double, with a point.
 std::string Exact(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    return ShortestText(value);
 }
 
 // The settings' values as the window's sliders make them.

@@ -1,9 +1,10 @@
 #include "simulation/NumberFormat.h"
 
+#include "simulation/DecimalText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -25,22 +26,20 @@ struct Decimal {
 Decimal ToDecimal(Extended magnitude) {
     // Correctly rounded to the nearest, as "%.17Le" would print it:
     // d.ddddddddddddddddde[+-]XX.
-    char buffer[64];
-    const std::to_chars_result written =
-        std::to_chars(std::begin(buffer), std::end(buffer), static_cast<long double>(magnitude),
-                      std::chars_format::scientific, SignificantDigits - 1);
+    const std::string text = ScientificText(magnitude, SignificantDigits - 1);
+    const char* const end = text.data() + text.size();
     Decimal d;
-    const char* p = buffer;
-    for (; p != written.ptr && *p != 'e'; ++p) {
+    const char* p = text.data();
+    for (; p != end && *p != 'e'; ++p) {
         if (*p >= '0' && *p <= '9') {
             d.digits.push_back(*p);
         }
     }
     int exponent = 0;
-    if (p != written.ptr) {
+    if (p != end) {
         // from_chars takes no plus sign.
         const char* digits = p + 1 + (p[1] == '+' ? 1 : 0);
-        std::from_chars(digits, written.ptr, exponent);
+        std::from_chars(digits, end, exponent);
     }
     d.exponent = exponent + 1;
     if (d.IsZero()) {

@@ -1,7 +1,6 @@
 #include "simulation/TraceRows.h"
 
-#include <array>
-#include <charconv>
+#include "simulation/DecimalText.h"
 
 namespace {
 
@@ -10,9 +9,7 @@ namespace {
 constexpr std::size_t MaxRowLength = 5 * 25;
 
 void Put(std::string& out, double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    out.append(buffer.data(), result.ptr);
+    AppendShortestText(out, value);
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 
 #include "simulation/BinadeSteps.h"
 
-#include <bit>
+#include "simulation/BitCast.h"
+
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ using descent::BinadeSteps;
 using descent::Carried;
 
 std::uint64_t Bits(double x) {
-    return std::bit_cast<std::uint64_t>(x);
+    return BitCast<std::uint64_t>(x);
 }
 
 // The plain step, written out as the motion step does it.

@@ -10,12 +10,12 @@
 // loop is run on every arithmetic path this machine supports, each forced in
 // turn, and a seeded sweep of random settings adds thousands of short runs.
 
+#include "simulation/BitCast.h"
 #include "simulation/DescentPath.h"
 #include "simulation/SliderValues.h"
 #include "simulation/TraceRows.h"
 #include "tests/support/Descent.h"
 
-#include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -79,14 +79,14 @@ struct Call {
 };
 
 std::uint64_t Bits(double x) {
-    return std::bit_cast<std::uint64_t>(x);
+    return BitCast<std::uint64_t>(x);
 }
 
 std::string Describe(const Call& c) {
     return std::string(1, c.kind) + " depth " + std::to_string(c.depth) + " elapsed " +
-           std::to_string(std::bit_cast<double>(c.elapsed)) + " distance " +
-           std::to_string(std::bit_cast<double>(c.distance)) + " anchor " + std::to_string(c.carX) +
-           "," + std::to_string(c.carY);
+           std::to_string(BitCast<double>(c.elapsed)) + " distance " +
+           std::to_string(BitCast<double>(c.distance)) + " anchor " + std::to_string(c.carX) + "," +
+           std::to_string(c.carY);
 }
 
 // What a host does at its n-th move or check-in.

@@ -4,10 +4,12 @@
 
 #include "simulation/DescentSummary.h"
 
+#include "simulation/DecimalText.h"
+
 #include <algorithm>
-#include <charconv>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,10 +49,9 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 double ReadBack(const std::string& text) {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    EXPECT_TRUE(ec == std::errc{} && end == text.data() + text.size()) << text;
-    return value;
+    const std::optional<double> value = ParseDouble(text);
+    EXPECT_TRUE(value.has_value()) << text;
+    return value.value_or(0);
 }
 
 TEST(DescentSummary, CellsAreTheReadoutsWithTheSettings) {

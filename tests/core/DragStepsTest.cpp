@@ -9,11 +9,13 @@
 
 #include "simulation/DragSteps.h"
 
+#include "simulation/BitCast.h"
+
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -24,7 +26,7 @@ using descent::DragSteps;
 using descent::DragTerms;
 
 std::uint64_t Bits(double x) {
-    return std::bit_cast<std::uint64_t>(x);
+    return BitCast<std::uint64_t>(x);
 }
 
 // The plain step, written out as the motion step does it.
@@ -53,6 +55,9 @@ void PrintTo(const Row& row, std::ostream* out) {
 class DragStepsMatchPlainSteps : public testing::TestWithParam<Row> {};
 
 TEST_P(DragStepsMatchPlainSteps, SameValuesForEveryLength) {
+    if (std::numeric_limits<Extended>::digits != 64) {
+        GTEST_SKIP() << "no drag steps where the working precision is double";
+    }
     const Row& row = GetParam();
     const DragCarried start{static_cast<double>(row.terms.Downhill / row.terms.Mass),
                             row.startSpeed, 1.0, 1.0};

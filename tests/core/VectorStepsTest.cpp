@@ -11,8 +11,8 @@
 #include "simulation/VectorSteps.h"
 
 #include "simulation/BinadeSteps.h"
+#include "simulation/BitCast.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ using descent::ClosedFormSteps;
 using descent::VectorDistanceSteps;
 
 std::uint64_t Bits(double x) {
-    return std::bit_cast<std::uint64_t>(x);
+    return BitCast<std::uint64_t>(x);
 }
 
 struct StepRun {

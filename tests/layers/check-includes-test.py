@@ -41,6 +41,7 @@ class IncludeCheck(unittest.TestCase):
             (CORE, "QtCore"), (COMMAND_LINE, "qstring.h"), (COMMAND_LINE, "QtCore/QFile"),
             (CORE, "cstdio"), (CORE, "fstream"), (CORE, "iostream"), (CORE, "filesystem"),
             (CORE, "stdio.h"), (CORE, "unistd.h"), (CORE, "sys/stat.h"), (CORE, "clocale"),
+            (CORE, "fmt/os.h"), (CORE, "fmt/ostream.h"), (CORE, "fmt/printf.h"),
         ]:
             with self.subTest(file=file, include=include):
                 result = check(file, include)
@@ -51,6 +52,7 @@ class IncludeCheck(unittest.TestCase):
     def test_lets_the_standard_library_pass_and_the_command_line_its_system_headers(self):
         for file, include in [
             (CORE, "cmath"), (CORE, "vector"), (CORE, "charconv"), (CORE, "queue"),
+            (CORE, "fmt/format.h"), (CORE, "fast_float/fast_float.h"), (CORE, "nlohmann/json.hpp"),
             (COMMAND_LINE, "cstdio"), (COMMAND_LINE, "unistd.h"), (COMMAND_LINE, "fcntl.h"),
         ]:
             with self.subTest(file=file, include=include):

@@ -1,11 +1,11 @@
 #include "Report.h"
 
+#include "simulation/DecimalText.h"
 #include "simulation/NumberFormat.h"
 #include "simulation/ReadoutTexts.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 std::string TextReport(const RunResult& result, char separator) {
@@ -41,10 +41,7 @@ std::string NotArrivedMessage(const RunResult& result, const RunOptions& options
 std::string PlainDecimal(double value, char separator) {
     // Fixed notation, as few digits as read back the same value: 1e300 has
     // 301 digits, 5e-324 has 324 decimals.
-    std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed);
-    std::string text(buffer.data(), result.ptr);
+    std::string text = ShortestFixedText(value);
     std::replace(text.begin(), text.end(), '.', separator);
     return text;
 }

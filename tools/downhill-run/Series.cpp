@@ -5,6 +5,7 @@
 #include "OutputFile.h"
 #include "ProgressBar.h"
 #include "StandardStreams.h"
+#include "WorkerThreads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -162,6 +163,12 @@ std::optional<std::vector<DescentSummary>>
 RunSeries(std::span<const RunOptions> runs, unsigned jobs,
           const std::function<void(std::size_t done)>& progress) {
     SeriesWork work(runs);
+    if (!CanStartWorkerThreads()) {
+        work.ThreadStarted();
+        work.Work();
+        work.ThreadEnded();
+        return work.Rows();
+    }
     const std::size_t threads =
         std::clamp<std::size_t>(jobs, 1, std::max<std::size_t>(1, runs.size()));
     std::vector<std::thread> pool;

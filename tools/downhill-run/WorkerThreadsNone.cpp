@@ -1,0 +1,5 @@
+#include "WorkerThreads.h"
+
+bool CanStartWorkerThreads() {
+    return false;
+}
