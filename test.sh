@@ -6,11 +6,15 @@
 # also run in an AddressSanitizer + UndefinedBehaviorSanitizer build, and the
 # Release type is built too (users build it; its core and command-line tests
 # run there), and the core and downhill-run are cross-built for Windows with
-# mingw-w64 and tested under Wine (docs/windows.md).
+# mingw-w64 and tested under Wine (docs/windows.md), and the browser stage
+# runs: the core and downhill-run built for WebAssembly and tested under Node,
+# and the window's browser build in headless Chromium wherever a Qt for
+# WebAssembly is found (docs/web.md; where none is, that part says so and is
+# skipped).
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ "${CI:-}" = "true" ]; then
-  scripts/install-deps.sh --windows
+  scripts/install-deps.sh --windows --web
 else
   scripts/install-deps.sh
 fi
@@ -37,6 +41,11 @@ if [ "${CI:-}" = "true" ]; then
     -DDOWNHILL_WITH_WINDOW=OFF -DDOWNHILL_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
     -DDOWNHILL_LINUX_RUN="$PWD/build-release/bin/downhill-run"
   WINEPREFIX="$PWD/build-windows/wine-prefix" ctest --test-dir build-windows --output-on-failure
+
+  # WebAssembly: the core's tests under Node, downhill-run against this
+  # Release build's, then the window in the browser.
+  scripts/web-core-test.sh "$PWD/build-release/bin/downhill-run"
+  scripts/web-window-test.sh
 
   scripts/build.sh build-asan -DDOWNHILL_WERROR=ON -DDOWNHILL_SANITIZE=ON -DDOWNHILL_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
   # Leaks count as failures; only the system libraries' own are suppressed.

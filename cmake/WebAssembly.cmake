@@ -12,8 +12,12 @@
 # C++ exceptions are caught (emscripten's default ignores them, so a throw
 # aborts: a refused option must end with its message and status 2), by
 # WebAssembly's own exception handling, which Node and today's browsers have.
-# Every object must agree, so this holds for the whole build.
-if(EMSCRIPTEN)
+# Every object must agree, so this holds for the whole build. The window's
+# build for the browser leaves them as Qt for WebAssembly has them: its Qt is
+# built without, and asyncify (cmake/WebProgram.cmake) cannot unwind through
+# WebAssembly's exception handling. Nothing of the window throws; it builds no
+# downhill-run.
+if(EMSCRIPTEN AND NOT DOWNHILL_WITH_WINDOW)
   add_compile_options(-fwasm-exceptions)
   add_link_options(-fwasm-exceptions)
 endif()

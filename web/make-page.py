@@ -6,7 +6,8 @@
     make-page.py --single FILE PROGRAM.js PROGRAM.wasm
         One .html file holding everything, for a disk or a USB stick (file://,
         no server): the program's code inline and its WebAssembly gzip-compressed
-        inside it, unpacked by the browser's own DecompressionStream.
+        inside it as base85 text (a quarter larger than the bytes, where base64
+        adds a third), unpacked by the browser's own DecompressionStream.
 
 The page itself is web/page.html; only how it reaches the program differs.
 """
@@ -30,19 +31,44 @@ async function downhillWasmBytes() {
 }
 </script>"""
 
+# RFC 1924's base85 digits with "." for "<", which could begin "<!--" and with
+# it a state of the HTML parser in which "</script>" no longer ends the script.
+RFC1924 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz!#$%&()*+-;<=>?@^_`{|}~"
+BASE85 = RFC1924.replace("<", ".")
+
 FROM_FILE = """<script>
 %(glue)s
 </script>
 <script>
-// The program's WebAssembly, gzip-compressed; a data: address can be fetched
-// also by a page opened from a file.
-const downhillWasmGzip = "data:application/gzip;base64,%(wasm)s";
+// The program's WebAssembly, gzip-compressed, as base85 text: five digits for
+// every four bytes, the last group padded with zeros.
+const downhillWasmGzip = "%(wasm)s";
+const downhillWasmGzipLength = %(length)d;
+function downhillFromBase85(text, length) {
+  const digits = new Uint8Array(128);
+  const alphabet = "%(alphabet)s";
+  for (let i = 0; i < alphabet.length; ++i) {
+    digits[alphabet.charCodeAt(i)] = i;
+  }
+  const bytes = new Uint8Array(text.length / 5 * 4);
+  for (let i = 0, o = 0; i < text.length; i += 5, o += 4) {
+    let value = 0;
+    for (let j = 0; j < 5; ++j) {
+      value = value * 85 + digits[text.charCodeAt(i + j)];
+    }
+    bytes[o] = value >>> 24;
+    bytes[o + 1] = (value >>> 16) & 255;
+    bytes[o + 2] = (value >>> 8) & 255;
+    bytes[o + 3] = value & 255;
+  }
+  return bytes.subarray(0, length);
+}
 async function downhillWasmBytes() {
   if (typeof DecompressionStream === "undefined") {
     throw new Error("dieser Browser kann die Programmdatei nicht entpacken (DecompressionStream fehlt)");
   }
-  const packed = await fetch(downhillWasmGzip);
-  return new Response(packed.body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+  const packed = new Blob([downhillFromBase85(downhillWasmGzip, downhillWasmGzipLength)]);
+  return new Response(packed.stream().pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
 }
 </script>"""
 
@@ -81,7 +107,9 @@ def main() -> None:
     # Inline, the glue must not end its own script element.
     glue = glue.replace("</script", "<\\/script")
     packed = gzip.compress(arguments.wasm.read_bytes(), compresslevel=9, mtime=0)
-    inline = FROM_FILE % {"glue": glue, "wasm": base64.b64encode(packed).decode("ascii")}
+    digits = base64.b85encode(packed, pad=True).decode("ascii")
+    digits = digits.translate(str.maketrans(RFC1924, BASE85))
+    inline = FROM_FILE % {"glue": glue, "wasm": digits, "length": len(packed), "alphabet": BASE85}
     html = page().replace(MARKER, inline)
     arguments.single.parent.mkdir(parents=True, exist_ok=True)
     write_atomically(arguments.single, html.encode("utf-8"))
