@@ -87,13 +87,20 @@ class Page:
         return origin["x"] + (x + width / 2) * s, origin["y"] + (y + height / 2) * s
 
     def click(self, name):
-        x, y = self.centre(name)
-        ActionChains(self.driver).move_by_offset(0, 0).perform()
+        self.mouse_click(*self.centre(name))
+
+    def mouse_click(self, x, y):
         self.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
                                     {"type": "mouseMoved", "x": x, "y": y})
         for kind in ("mousePressed", "mouseReleased"):
             self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
                 "type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+
+    def click_at(self, name, dx, dy):
+        """A click (dx, dy) layout pixels from a control's middle."""
+        x, y = self.centre(name)
+        s = self.scale()
+        self.mouse_click(x + dx * s, y + dy * s)
 
     def tap(self, name):
         x, y = self.centre(name)
@@ -105,6 +112,11 @@ class Page:
 
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
+
+    def control(self, key):
+        """Ctrl and a key, as a user presses them."""
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(key).key_up(
+            Keys.CONTROL).perform()
 
     def screenshot(self, label):
         self.shots += 1
@@ -126,7 +138,8 @@ class Page:
             crop.save(picture.name)
             text = subprocess.run(["tesseract", picture.name, "-", "--psm", "7"],
                                   capture_output=True, text=True, check=True).stdout
-        return "".join(text.split())
+        # The read-outs hold no letter O; tesseract takes a lone 0 for one.
+        return "".join(text.split()).replace("O", "0")
 
     def wait_for_text(self, name, wanted, timeout):
         wanted = "".join(wanted.split())
@@ -197,8 +210,13 @@ def check_served(page, downloads, expected_csv):
     page.wait_for_text("Edit1", "55,7 m/s = 200,4 km/h", 5)
     page.screenshot("run-ended")
 
-    # The latest run's numbers as a download: Ctrl+S, the name as offered.
-    page.keys(Keys.CONTROL, "s", Keys.CONTROL)
+    # The latest run's numbers as a download, by the page's menu button (the
+    # menu opens on the chart's middle; its third entry is "Messwerte
+    # speichern …"), the name as offered.
+    page.driver.find_element(By.ID, "menu").click()
+    time.sleep(1.0)
+    page.screenshot("menu")
+    page.click_at("PaintBox2", 92, 51)
     time.sleep(1.0)
     page.screenshot("save-asked")
     page.keys(Keys.ENTER)
@@ -208,7 +226,7 @@ def check_served(page, downloads, expected_csv):
                              % (len(saved), len(expected_csv)))
 
     # Real time: "Pause" holds the time shown.
-    page.keys(Keys.CONTROL, "e", Keys.CONTROL)
+    page.control("e")
     page.click("Button1")
     time.sleep(2.0)
     page.click("Button4")
@@ -216,10 +234,10 @@ def check_served(page, downloads, expected_csv):
     held = page.read("Edit2", "paused")
     time.sleep(2.0)
     still = page.read("Edit2", "still-paused")
-    if held != still or held in ("0,0s", "0s", ""):
+    if held != still or held in ("0,0s", "0s", "35,9s", ""):
         raise AssertionError("paused, the time went from %r to %r" % (held, still))
     page.click("Button5")  # "Weiter" where "Pause" was
-    page.keys(Keys.CONTROL, "0", Keys.CONTROL)
+    page.control("0")
     page.wait_for_text("Edit2", "35,9 s", 120)
 
     # A finger's tap on "Löschen", then on "Start".
