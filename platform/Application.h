@@ -47,6 +47,7 @@ private:
     // In the browser, an input or timer event that arrives while the
     // program's own stack waits (in a pump or a dialog) is posted, to be
     // handled once that stack goes on, as the desktop would handle it inside
-    // the waiting pump. Always false on the desktop.
-    static bool PostponedWhileWaiting(QObject* receiver, QEvent* event);
+    // the waiting pump; true when the event was dealt with so. Always false
+    // on the desktop.
+    bool PostponedWhileWaiting(QObject* receiver, QEvent* event);
 };

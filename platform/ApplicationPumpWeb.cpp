@@ -13,6 +13,11 @@
 // dialog) could not suspend: emscripten suspends one stack at a time. So such
 // events are posted instead, and handled once the stack goes on, exactly where
 // the desktop's pump would have handled them.
+//
+// A keyboard shortcut is always posted: its handler may open a dialog, and a
+// handler suspended inside Qt's shortcut map leaves the map in the middle of
+// its work while the dialog's own keys pass through it (after a save begun by
+// Ctrl+S, no shortcut worked any more).
 
 #include "platform/Application.h"
 
@@ -20,6 +25,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <emscripten.h>
+#include <memory>
 
 namespace {
 
@@ -51,6 +57,21 @@ QElapsedTimer& SinceTurn() {
     static QElapsedTimer since;
     return since;
 }
+
+// An event held back, delivered as it arrived once its turn comes.
+class PostponedEvent : public QEvent {
+public:
+    explicit PostponedEvent(QEvent* event) : QEvent(Type()), event_(event) {}
+
+    static QEvent::Type Type() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    QEvent* Held() const { return event_.get(); }
+
+private:
+    std::unique_ptr<QEvent> event_;
+};
 
 bool ComesFromTheUserOrATimer(QEvent::Type type) {
     switch (type) {
@@ -96,9 +117,15 @@ void Application::WaitForMessage() {
 }
 
 bool Application::PostponedWhileWaiting(QObject* receiver, QEvent* event) {
-    if (!ComesFromTheUserOrATimer(event->type()) || !downhill_stack_suspended()) {
+    if (event->type() == PostponedEvent::Type()) {
+        QApplication::notify(receiver, static_cast<PostponedEvent*>(event)->Held());
+        return true;
+    }
+    const bool postpone = event->type() == QEvent::Shortcut ||
+                          (ComesFromTheUserOrATimer(event->type()) && downhill_stack_suspended());
+    if (!postpone) {
         return false;
     }
-    QCoreApplication::postEvent(receiver, event->clone());
+    QCoreApplication::postEvent(receiver, new PostponedEvent(event->clone()));
     return true;
 }

@@ -210,13 +210,15 @@ def check_served(page, downloads, expected_csv):
     page.wait_for_text("Edit1", "55,7 m/s = 200,4 km/h", 5)
     page.screenshot("run-ended")
 
-    # The latest run's numbers as a download, by the page's menu button (the
-    # menu opens on the chart's middle; its third entry is "Messwerte
-    # speichern …"), the name as offered.
+    # The page's menu button opens the chart's menu; Escape closes it.
     page.driver.find_element(By.ID, "menu").click()
     time.sleep(1.0)
     page.screenshot("menu")
-    page.click_at("PaintBox2", 92, 51)
+    page.keys(Keys.ESCAPE)
+
+    # The latest run's numbers as a download: Ctrl+S, the name as offered.
+    # The shortcuts after it (Ctrl+E below) must still work.
+    page.control("s")
     time.sleep(1.0)
     page.screenshot("save-asked")
     page.keys(Keys.ENTER)
