@@ -153,18 +153,18 @@ class Page:
         raise AssertionError("%s shows %r, not %r" % (name, seen, wanted))
 
 
-def chromium(download_dir):
+def chromium(download_dir, size=(1600, 1000), language="de-DE"):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless=new", "--no-sandbox", "--use-angle=swiftshader",
                      "--enable-unsafe-swiftshader", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--disable-quic", "--lang=de-DE",
-                     "--window-size=1600,1000", "--allow-file-access-from-files",
+                     "--disable-sync", "--disable-quic", "--lang=" + language,
+                     "--window-size=%d,%d" % size, "--allow-file-access-from-files",
                      "--user-data-dir=" + tempfile.mkdtemp(prefix="downhill-chromium-")):
         options.add_argument(argument)
     options.add_experimental_option("prefs", {
-        "intl.accept_languages": "de-DE,de",
+        "intl.accept_languages": language,
         "download.default_directory": str(download_dir),
         "download.prompt_for_download": False,
     })
@@ -250,6 +250,33 @@ def check_served(page, downloads, expected_csv):
     page.screenshot("tapped-run-ended")
 
 
+def check_screen(url, size, language, controls, artifacts):
+    """The page in a browser window of another size and language: the whole
+    layout fits the page, a run shows the language's decimal separator, and
+    "ENDE" ends the program with the page's German words."""
+    driver = chromium(pathlib.Path(tempfile.mkdtemp(prefix="downhill-downloads-")), size, language)
+    try:
+        page = Page(driver, controls, artifacts)
+        driver.get(url)
+        page.wait_for_window()
+        shown = driver.find_element(By.ID, "screen").rect
+        room = driver.execute_script("return [window.innerWidth, window.innerHeight];")
+        if shown["x"] + shown["width"] > room[0] + 1 or shown["y"] + shown["height"] > room[1] + 1:
+            raise AssertionError("at %s the window (%s) does not fit the page %s" % (size, shown, room))
+        page.screenshot("screen-%dx%d" % size)
+        page.click("Button1")
+        page.wait_for_text("Edit2", "35,9 s" if language.startswith("de") else "35.9 s", 120)
+        page.click("Button2")  # "ENDE"
+        deadline = time.monotonic() + 20
+        while "beendet" not in driver.find_element(By.ID, "words").text:
+            if time.monotonic() > deadline:
+                raise AssertionError("after ENDE the page does not say that the program ended")
+            time.sleep(0.2)
+        page.screenshot("ended-%dx%d" % size)
+    finally:
+        driver.quit()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--folder", type=pathlib.Path, required=True)
@@ -284,6 +311,13 @@ def main():
         for line in driver.get_log("browser") if hasattr(driver, "get_log") else []:
             print("browser:", line.get("message", line))
         driver.quit()
+    try:
+        # A tablet's and a Chromebook's screen, English, and a projector's, German.
+        url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
+        check_screen(url, (1024, 768), "en-US", controls, arguments.artifacts)
+        check_screen(url, (1366, 768), "de-DE", controls, arguments.artifacts)
+        check_screen(url, (1920, 1080), "de-DE", controls, arguments.artifacts)
+    finally:
         server.shutdown()
     print("browser test: all passed; screenshots in", arguments.artifacts)
 
