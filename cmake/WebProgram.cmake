@@ -13,6 +13,10 @@
 function(downhill_web_program target)
   target_link_options(${target} PRIVATE
     "SHELL:-s ASYNCIFY" -Os
+    # Room for the whole stack a suspension saves. Emscripten's 4 KB hold a
+    # run's pump, but not a run nested in it (a second "Start") or a dialog
+    # opened there: unwinding beyond the room traps ("unreachable").
+    "SHELL:-s ASYNCIFY_STACK_SIZE=1048576"
     "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV"
     "SHELL:-s INITIAL_MEMORY=50MB")
 endfunction()

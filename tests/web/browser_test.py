@@ -126,13 +126,30 @@ class Page:
 
     def read(self, name, label="read"):
         """The text a control shows, read off the screen."""
-        shot = Image.open(self.screenshot(label))
         x, y, width, height = self.controls[name]
         origin = self.driver.find_element(By.ID, "screen").rect
         s = self.scale()
-        box = (int(origin["x"] + x * s) + 2, int(origin["y"] + y * s) + 2,
-               int(origin["x"] + (x + width) * s) - 2, int(origin["y"] + (y + height) * s) - 2)
-        crop = shot.convert("L").crop(box)
+        return self.read_box((origin["x"] + x * s + 2, origin["y"] + y * s + 2,
+                              origin["x"] + (x + width) * s - 2,
+                              origin["y"] + (y + height) * s - 2), label)
+
+    def read_seconds(self, name, label, timeout=10):
+        """The seconds a time read-out shows, once it shows a number (a run
+        just begun shows none for a moment)."""
+        deadline = time.monotonic() + timeout
+        while True:
+            text = self.read(name, label)
+            try:
+                return float(text.rstrip("s").replace(",", "."))
+            except ValueError:
+                if time.monotonic() > deadline:
+                    raise AssertionError("%s shows no time: %r" % (name, text))
+            time.sleep(0.2)
+
+    def read_box(self, box, label):
+        """The text in a box of the page (left, top, right, bottom), read off the screen."""
+        shot = Image.open(self.screenshot(label))
+        crop = shot.convert("L").crop(tuple(int(v) for v in box))
         crop = crop.resize((crop.width * 4, crop.height * 4), Image.LANCZOS)
         with tempfile.NamedTemporaryFile(suffix=".png") as picture:
             crop.save(picture.name)
@@ -241,6 +258,41 @@ def check_served(page, downloads, expected_csv):
     page.click("Button5")  # "Weiter" where "Pause" was
     page.control("0")
     page.wait_for_text("Edit2", "35,9 s", 120)
+
+    # During a run at "Echtzeit" the page stays the program's: the menu opens
+    # and closes, the run goes on, and a second "Start" begins it again.
+    page.control("e")
+    page.click("Button1")
+    time.sleep(1.5)
+    page.driver.find_element(By.ID, "menu").click()
+    time.sleep(0.5)
+    page.screenshot("menu-during-run")
+    page.keys(Keys.ESCAPE)
+    first = page.read_seconds("Edit2", "run-goes-on")
+    time.sleep(1.0)
+    later = page.read_seconds("Edit2", "run-went-on")
+    if not 0 < first < later < 35:
+        raise AssertionError("with the menu opened the run stood: %s s, then %s s" % (first, later))
+    page.click("Button1")
+    again = page.read_seconds("Edit2", "started-again")
+    if not again < later:
+        raise AssertionError("a second Start did not begin again: %s s after %s s" % (again, later))
+    page.control("0")
+    page.wait_for_text("Edit2", "35,9 s", 120)
+
+    # A finger resting on the chart opens its menu where it rests.
+    x, y = page.centre("PaintBox2")
+    page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+        "type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    time.sleep(1.2)
+    s = page.scale()
+    entry = page.read_box((x + 10 * s, y, x + 150 * s, y + 22 * s), "long-press")
+    page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+        "type": "touchEnd", "touchPoints": []})
+    if "Diagrammkopieren" not in entry:
+        raise AssertionError("a long press showed no menu: %r" % entry)
+    page.keys(Keys.ESCAPE)
+    time.sleep(0.5)
 
     # A finger's tap on "Löschen", then on "Start".
     page.tap("Button6")
