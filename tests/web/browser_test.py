@@ -14,6 +14,7 @@ shows is read from screenshots (tesseract), which are kept for a look.
 import argparse
 import functools
 import http.server
+import io
 import pathlib
 import subprocess
 import sys
@@ -243,6 +244,18 @@ def check_served(page, downloads, expected_csv):
     if saved != expected_csv:
         raise AssertionError("the downloaded CSV (%d bytes) differs from downhill-run's (%d bytes)"
                              % (len(saved), len(expected_csv)))
+
+    # The chart as a picture: Ctrl+Shift+S, the name as offered; a PNG of the
+    # chart with its axes' captions, 690 x 444 as the desktop saves it.
+    ActionChains(page.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("s").key_up(
+        Keys.SHIFT).key_up(Keys.CONTROL).perform()
+    time.sleep(1.0)
+    page.keys(Keys.ENTER)
+    picture = wait_for_download(downloads, "Diagramm.png")
+    with Image.open(io.BytesIO(picture)) as chart:
+        if chart.format != "PNG" or chart.size != (690, 444):
+            raise AssertionError("the chart's picture is a %s of %s, not a PNG of 690 x 444"
+                                 % (chart.format, chart.size))
 
     # Real time: "Pause" holds the time shown.
     page.control("e")
