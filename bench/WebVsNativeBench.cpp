@@ -10,22 +10,14 @@
 // Counters (medians): native_s, web_s, web_start_s, web_per_native,
 // web_per_native_without_start.
 
-#include "BenchTiming.h"
-#include "ProgramRun.h"
+#include "HostedRunTiming.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Wall-clock seconds of one run that ends with status 0, or a negative number.
-double WallSeconds(const std::string& program, const std::vector<std::string>& options) {
-    const std::optional<bench::ProgramTimes> times = bench::RunProgram(program, options);
-    return times ? times->wallSeconds : -1;
-}
 
 void Descent(benchmark::State& state, const std::vector<std::string>& options) {
     const char* web = std::getenv("DOWNHILL_WEB_RUN");
@@ -33,35 +25,15 @@ void Descent(benchmark::State& state, const std::vector<std::string>& options) {
         state.SkipWithError("DOWNHILL_WEB_RUN does not name a downhill-run.js");
         return;
     }
-    std::vector<std::string> webOptions{web};
-    webOptions.insert(webOptions.end(), options.begin(), options.end());
-    const std::vector<std::string> startOnly{web, "--version"};
-    if (WallSeconds(DOWNHILL_NODE, startOnly) < 0) {
+    bench::Command hosted{DOWNHILL_NODE, {web}};
+    hosted.arguments.insert(hosted.arguments.end(), options.begin(), options.end());
+    const bench::Command startOnly{DOWNHILL_NODE, {web, "--version"}};
+    if (bench::WallSeconds(startOnly) < 0) {
         state.SkipWithError("downhill-run.js does not start under node");
         return;
     }
-    std::vector<double> native;
-    std::vector<double> onNode;
-    std::vector<double> start;
-    for (auto _ : state) {
-        const double nativeSeconds = WallSeconds(DOWNHILL_RUN, options);
-        const double webSeconds = WallSeconds(DOWNHILL_NODE, webOptions);
-        const double startSeconds = WallSeconds(DOWNHILL_NODE, startOnly);
-        if (nativeSeconds < 0 || webSeconds < 0 || startSeconds < 0) {
-            state.SkipWithError("a downhill-run did not run to the end");
-            return;
-        }
-        state.SetIterationTime(webSeconds);
-        native.push_back(nativeSeconds);
-        onNode.push_back(webSeconds);
-        start.push_back(startSeconds);
-    }
-    state.counters["native_s"] = bench::Median(native);
-    state.counters["web_s"] = bench::Median(onNode);
-    state.counters["web_start_s"] = bench::Median(start);
-    state.counters["web_per_native"] = bench::Median(onNode) / bench::Median(native);
-    state.counters["web_per_native_without_start"] =
-        (bench::Median(onNode) - bench::Median(start)) / bench::Median(native);
+    bench::TimeHostedAgainstNative(state, {DOWNHILL_RUN, options}, hosted, startOnly, "native",
+                                   "web");
 }
 
 void AirDragOnNode(benchmark::State& state) {
