@@ -128,6 +128,12 @@ bool FittedWindow::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
+// Room the window manager's frame may take around the window: a title bar and
+// thin borders. The frame is known only once a window is on the screen; the
+// choice between the two windows is made before, so the first window the user
+// sees is the right one.
+const QSize FrameAllowance(16, 48);
+
 bool Holds(const QSize& room, const QSize& needed) {
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
@@ -144,17 +150,19 @@ ScreenFit::ScreenFit(TForm1& form, double askedScale) : form_(form) {
     if (askedScale < 1.0) {
         const QSize scaled(int(std::ceil(layout.width() * askedScale)),
                            int(std::ceil(layout.height() * askedScale)));
-        if (Holds(room.size(), scaled + FrameAllowance())) {
+        if (Holds(room.size(), scaled + FrameAllowance)) {
             // The layout's scaled size, in the middle of the screen.
             fitted_ = std::make_unique<FittedWindow>(form_, askedScale);
-            ShowAt(*fitted_, QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, scaled, room));
+            fitted_->setGeometry(
+                QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, scaled, room));
+            fitted_->show();
             fitted_->activateWindow();
         } else {
             ShowFitted(askedScale);
         }
         return;
     }
-    if (!Holds(room.size(), layout + FrameAllowance())) {
+    if (!Holds(room.size(), layout + FrameAllowance)) {
         ShowFitted(1.0);
         return;
     }

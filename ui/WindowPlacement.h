@@ -1,19 +1,10 @@
 #pragma once
 
-#include <QRect>
-#include <QSize>
-
 class QWidget;
 
 // How the program's main window takes its place, one file per platform. On
 // the desktop a window manager frames it; in the browser the page is the
 // screen, and the window fills it without a frame.
-
-// Room the window manager's frame may take around a window: a title bar and
-// thin borders (nothing in the browser). The frame is known only once a
-// window is on the screen; the choice of window is made before, so the first
-// window the user sees is the right one.
-QSize FrameAllowance();
 
 // True where the layout is always shown fitted to the screen, grown or shrunk
 // (FittedWindow): in the browser, whose page gives the program a screen of the
@@ -24,10 +15,6 @@ bool LayoutAlwaysFitted();
 // Shows the window filling the screen's work area: maximized on the desktop,
 // full screen (the whole page) in the browser.
 void ShowFilling(QWidget& window);
-
-// Shows the window at `geometry` on the desktop; in the browser, filling the
-// page, which was sized for it.
-void ShowAt(QWidget& window, const QRect& geometry);
 
 // Runs the program's event loop until its last window has closed. In the
 // browser the page is then told that the program has ended.

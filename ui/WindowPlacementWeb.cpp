@@ -33,19 +33,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void downhill_open_menu() {
         chart, new QContextMenuEvent(QContextMenuEvent::Mouse, at, chart->mapToGlobal(at)));
 }
 
-QSize FrameAllowance() {
-    return {0, 0};
-}
-
 bool LayoutAlwaysFitted() {
     return true;
 }
 
 void ShowFilling(QWidget& window) {
-    window.showFullScreen();
-}
-
-void ShowAt(QWidget& window, const QRect& /*geometry*/) {
     window.showFullScreen();
 }
 
